@@ -1,0 +1,26 @@
+#pragma once
+// Judging one answer against the accepted titles of its quote.
+
+#include "tables.h"
+
+#include <QString>
+
+namespace mervane {
+
+inline constexpr qint16 ScoreExact = 1000;
+inline constexpr qint16 ScoreEmpty = -1;
+
+struct Judgement {
+    QString text; // what the answer field must hold afterwards: trimmed, or the main title
+    qint16 score; // -1 empty, 0..100 similarity, 1000 exact
+};
+
+// Longest answer a field accepts; judging reads no further.
+inline constexpr int MaxAnswerLength = 32767;
+
+Judgement judgeAnswer(const AnswerTable& answers, int quote, const QString& fieldText);
+
+// Spaces (code 32 only) removed at both ends.
+QString trimSpaces(const QString& text);
+
+} // namespace mervane

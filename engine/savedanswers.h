@@ -1,0 +1,38 @@
+#pragma once
+// The saved answers file: 30 lines of Windows-1252 text, each ending with CR LF.
+
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+class QIODevice;
+
+namespace mervane {
+
+inline constexpr int SavedLineCount = 30;
+
+// Reading a file that exists but cannot be opened or read. The window lets it reach the error box.
+class SavedAnswersError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// folder + "/" + programName + ".REP"; the "/" is added even when folder ends with one.
+QString SavedAnswersPath(const QString& folder, const QString& programName);
+
+// 30 entries, empty where the file has no line. No file (or a folder of that name): all empty.
+// A line ends at CR LF, a lone CR or a lone LF; a line is cut at 32767 characters and reading
+// stops after the 30th line, so memory stays bounded whatever the file holds.
+// Throws SavedAnswersError when the file exists but cannot be read.
+QStringList readSavedAnswers(const QString& path);
+QStringList readSavedAnswers(QIODevice& device);
+
+// Writes the 30 answers (missing entries empty) unchanged, each followed by CR LF, in
+// Windows-1252, atomically: after any failure the previous file is intact. Writes nothing when
+// every answer is empty. Returns false when the save failed.
+bool writeSavedAnswers(const QString& path, const QStringList& answers);
+// True when at least one answer is non-empty (spaces count).
+bool hasAnyAnswer(const QStringList& answers);
+
+} // namespace mervane

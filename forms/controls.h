@@ -1,0 +1,93 @@
+#pragma once
+// The control kinds the window is built from.
+
+#include "control.h"
+
+#include <QtGlobal>
+
+#include <functional>
+
+namespace forms {
+
+class Label : public Control {
+public:
+    explicit Label(Container& parent);
+    QString caption() const;
+    void setCaption(const QString& caption);
+    void setAlignment(Qt::Alignment alignment); // horizontal; text is vertically at the top
+    void setTransparent(bool transparent);      // no background of its own
+    // Sizes itself to its caption (width and height) whenever the caption or font changes.
+    void setAutoSize(bool autoSize);
+    // Wraps words; keeps the width it is given and takes the height of its caption wrapped at
+    // that width as soon as the width (or caption, or font) is set.
+    void setWordWrap(bool wrap);
+    void setWidth(float twips) override;
+
+    std::function<void()> click;
+
+private:
+    void fit();
+    bool m_autoSize = false;
+    bool m_wordWrap = false;
+};
+
+class TextBox : public Control {
+public:
+    explicit TextBox(Container& parent);
+    QString text() const;
+    void setText(const QString& text);
+    int selStart() const;
+    void setSelStart(int start);
+    int selLength() const;
+    void setSelLength(int length);
+    void setMaxLength(int length);
+    void setAlignment(Qt::Alignment alignment);
+    void setBorder(bool border);
+
+    // Character keys only (Enter is 13, Backspace 8, Esc 27): KeyAscii is the key's
+    // Windows-1252 code; setting it to 0 cancels the key, another value types that character.
+    std::function<void(qint16& KeyAscii)> keyPress;
+    std::function<void()> gotFocus;  // not for the window becoming active again
+    std::function<void()> lostFocus; // not for the window becoming inactive or a popup menu
+};
+
+class PictureBox : public Control, public Container {
+public:
+    explicit PictureBox(Container& parent);
+    QWidget* client() const override;
+    void setBorder(bool border); // the standard single-line border, inside the control's size
+
+    std::function<void()> click;
+};
+
+// A filled rectangle.
+class Shape : public Control {
+public:
+    explicit Shape(Container& parent);
+    void setFillColor(const QColor& colour);
+    QColor fillColor() const;
+};
+
+// Vertical scroll bar with the framework's 16-bit properties. The value stays between min and
+// max whichever is larger (a maximum below the minimum is allowed, as the layout may set it);
+// setting a range that excludes the value brings the value into range and raises change.
+// It ignores the wheel: the wheel reaches the list through the hook.
+class VScrollBar : public Control {
+public:
+    explicit VScrollBar(Container& parent);
+    qint16 value() const;
+    void setValue(qint16 value); // raises change synchronously when it differs
+    qint16 min() const;
+    void setMin(qint16 min);
+    qint16 max() const;
+    void setMax(qint16 max);
+    qint16 smallChange() const;
+    void setSmallChange(qint16 step);
+    qint16 largeChange() const;
+    void setLargeChange(qint16 step);
+
+    std::function<void()> change; // value changed, by the player or the program
+    std::function<void()> scroll; // the player drags the thumb (repeatedly during the drag)
+};
+
+} // namespace forms
