@@ -13,7 +13,7 @@ namespace forms {
 class Container;
 
 struct FontSpec {
-    QString family;    // asked-for family; substitutes are chosen once (see fonts.h)
+    QString family; // asked-for family; substitutes are chosen once (see fonts.h)
     double points = 8.25;
     bool bold = false;
     bool italic = false;
