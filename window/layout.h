@@ -1,0 +1,76 @@
+#pragma once
+// The quote layout as a pure computation: the window's outer size and the height of each wrapped
+// dialogue line in, every place and size of the frame and of the quote list out, in twips. No
+// widget is touched here, so the figures can be checked without a window.
+
+#include <QtGlobal>
+
+#include <array>
+#include <functional>
+
+namespace mervane::window {
+
+inline constexpr int QuoteCount = 30;
+inline constexpr int LineCount = 44;
+
+// LineQuote(l): the quote that dialogue line l belongs to; entries 0 and 45 are 0 (no quote), so
+// the line loop can see where the first quote starts and where the last one ends.
+using LineQuoteTable = std::array<qint16, LineCount + 2>;
+const LineQuoteTable& LineQuote();
+
+// Design values the layout reads and never changes.
+inline constexpr float ZoneP1Left = 120;
+inline constexpr float ZoneP1Top = 840;
+inline constexpr float FirstBandTop = 150; // CadreP(1): every other vertical place follows it
+inline constexpr float TxtHeight = 225;
+inline constexpr float RetourHeight = 225;
+
+struct QuotePlaces {
+    float cadrePTop = 0;
+    float cadrePHeight = 0;
+    float cadrePWidth = 0;
+    float noTop = 0;
+    float cadreTLeft = 0;
+    float cadreTTop = 0;
+    float cadreTHeight = 0;
+    float txtLeft = 0;
+    float txtTop = 0;
+    float cadreRLeft = 0;
+    float cadreRTop = 0;
+    float cadreRHeight = 0;
+    float retourLeft = 0;
+    float retourTop = 0;
+};
+
+struct LinePlaces {
+    float pfxWidth = 0;
+    float pfxTop = 0;
+    float pfxHeight = 0; // as measured at pfxWidth
+    float trtTop = 0;
+};
+
+struct Layout {
+    float zoneT1Width = 0;
+    float zoneP1Width = 0;
+    float zoneP1Height = 0;
+    float zoneP2Height = 0;
+    float vScrollLeft = 0;
+    float vScrollHeight = 0;
+    qint16 vScrollLargeChange = 0;
+    qint16 vScrollMax = 0;
+    std::array<QuotePlaces, QuoteCount + 1> quotes{}; // 1-based, [0] unused
+    std::array<LinePlaces, LineCount + 1> lines{};    // 1-based, [0] unused
+
+    const QuotePlaces& quote(int q) const { return quotes[static_cast<size_t>(q)]; }
+    const LinePlaces& line(int l) const { return lines[static_cast<size_t>(l)]; }
+};
+
+// Height of dialogue line l (1..44) wrapped at width twips. Called once per line, in line order,
+// so a caller may set the label's width and read back the height it takes.
+using LineHeightFn = std::function<float(int line, float width)>;
+
+// W and H are the window's outer width and height. The three 16-bit figures (a quote's block
+// height, the large change and the maximum) saturate at -32768..32767 instead of overflowing.
+Layout computeLayout(float W, float H, const LineHeightFn& lineHeight);
+
+} // namespace mervane::window
