@@ -1,0 +1,39 @@
+#include "wheelctl.h"
+
+#include "fatal.h"
+#include "hooks.h"
+#include "wheeldcl.h"
+
+#include <QColor>
+#include <QPalette>
+
+namespace {
+
+constexpr QSizeF DesignSize{300, 300};
+constexpr QColor BackColor{0, 192, 0};
+
+} // namespace
+
+WheelCtl::WheelCtl(forms::Container& parent) : forms::UserControl(parent, DesignSize) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, BackColor);
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+WheelCtl::~WheelCtl() {
+    UserControl_Terminate();
+}
+
+void WheelCtl::UserControl_Terminate() {
+    platform::UnhookWindowsHookEx(WheelDcl::HookHandle);
+}
+
+void WheelCtl::unHook() {
+    platform::UnhookWindowsHookEx(WheelDcl::HookHandle);
+}
+
+void WheelCtl::WheelMoved(qint32& Delta, qint32& Shift, qint32& x, qint32& y) {
+    if (WheelRotate)
+        forms::runHandler([&] { WheelRotate(Delta, Shift, x, y); });
+}
