@@ -14,10 +14,11 @@ namespace mervane::cp1252 {
 // 0x8F, 0x90, 0x9D) map to the control characters U+0081.. of the same value, so they round-trip.
 int codeOf(QChar c);
 
-// Character of a code 0..255 (the inverse of codeOf on the code page's characters).
+// Character of a code 0..255 (the inverse of codeOf on the code page's characters). Callers check
+// the range first; a code outside it gives "?".
 QChar charOf(int code);
 
-// File bytes to text and back; every byte value round-trips.
+// File bytes to text and back, one byte per 16-bit code unit; every byte value round-trips.
 QString decode(QByteArrayView bytes);
 QByteArray encode(QStringView text);
 

@@ -9,7 +9,7 @@ namespace mervane {
 // Nearest integer, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4, -0.5 -> 0).
 double roundHalfEven(double value);
 
-// roundHalfEven, then clamped to -32768..32767.
+// roundHalfEven, then clamped to -32768..32767 (NaN gives 0).
 qint16 toInt16(double value);
 
 // 16-bit sums and differences, clamped to -32768..32767.

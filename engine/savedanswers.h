@@ -26,13 +26,16 @@ QString SavedAnswersPath(const QString& folder, const QString& programName);
 // stops after the 30th line, so memory stays bounded whatever the file holds.
 // Throws SavedAnswersError when the file exists but cannot be read.
 QStringList readSavedAnswers(const QString& path);
+// The same rules on a device open for reading; reads until it gives no more data.
 QStringList readSavedAnswers(QIODevice& device);
 
 // Writes the 30 answers (missing entries empty) unchanged, each followed by CR LF, in
 // Windows-1252, atomically: after any failure the previous file is intact. Writes nothing when
 // every answer is empty. Returns false when the save failed.
 bool writeSavedAnswers(const QString& path, const QStringList& answers);
-// True when at least one answer is non-empty (spaces count).
+// The 30 lines into a device open for writing, whatever they hold; false when a write fails.
+bool writeSavedAnswers(QIODevice& device, const QStringList& answers);
+// True when at least one of the first 30 answers is non-empty (spaces count).
 bool hasAnyAnswer(const QStringList& answers);
 
 } // namespace mervane

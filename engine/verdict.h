@@ -41,6 +41,7 @@ HeaderState headerFor(int count, const CodeTable& codes, const QStringList& fiel
 
 // Sum of the Windows-1252 codes of every character of the texts, times the multiplier, as six
 // digits of "0..9A..Z", least significant first, each quotient rounded half to even.
+// The product is clamped to 0..2147483647 rather than left to wrap. Only the first 30 texts count.
 QString fullScoreCode(const QStringList& fieldTexts, qint32 codeMultiplier);
 QString codeDigits(qint32 x);
 
