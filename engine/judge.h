@@ -18,6 +18,8 @@ struct Judgement {
 // Longest answer a field accepts; judging reads no further.
 inline constexpr int MaxAnswerLength = 32767;
 
+// A text longer than MaxAnswerLength is cut to it first, as the field would hold it, then trimmed;
+// the judgement and the returned text both come from that, so judging the result again agrees.
 Judgement judgeAnswer(const AnswerTable& answers, int quote, const QString& fieldText);
 
 // Spaces (code 32 only) removed at both ends.
