@@ -58,6 +58,8 @@ protected:
     // widget: created by the subclass as a child of the container's client widget.
     explicit Control(QWidget* widget);
     virtual void applyGeometry(); // twips -> widget geometry
+    // Widgets that paint their own background (from the palette) must not be auto-filled too.
+    virtual bool paintsOwnBackground() const { return false; }
 
     static QWidget* clientOf(Container& parent);
 

@@ -25,6 +25,9 @@ public:
 
     std::function<void()> click;
 
+protected:
+    bool paintsOwnBackground() const override;
+
 private:
     void fit();
     bool m_autoSize = false;
@@ -66,6 +69,9 @@ public:
     explicit Shape(Container& parent);
     void setFillColor(const QColor& colour);
     QColor fillColor() const;
+
+protected:
+    bool paintsOwnBackground() const override { return true; }
 };
 
 // Vertical scroll bar with the framework's 16-bit properties. The value stays between min and
@@ -88,6 +94,21 @@ public:
 
     std::function<void()> change; // value changed, by the player or the program
     std::function<void()> scroll; // the player drags the thumb (repeatedly during the drag)
+
+private:
+    int sign() const;
+    void syncWidget();
+    void playerMoved(int widgetValue);
+    void playerReleased();
+    void raiseChange();
+
+    qint16 m_value = 0;
+    qint16 m_min = 0;
+    qint16 m_max = 32767;
+    qint16 m_smallChange = 1;
+    qint16 m_largeChange = 1;
+    qint16 m_dragStart = 0;
+    bool m_syncing = false;
 };
 
 } // namespace forms

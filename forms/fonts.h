@@ -1,0 +1,16 @@
+#pragma once
+// Fonts by the names the design asks for. Families this system lacks are replaced by one
+// substitute each, chosen once per run.
+
+#include "control.h"
+
+#include <QFont>
+
+namespace forms {
+
+QFont resolveFont(const FontSpec& spec);
+
+// The font of controls that are given none.
+QFont defaultFont();
+
+} // namespace forms

@@ -1,0 +1,318 @@
+#include "form.h"
+
+#include "fatal.h"
+#include "fonts.h"
+#include "formwidget.h"
+#include "sizerequests.h"
+#include "twips.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+#include <optional>
+
+namespace forms {
+
+namespace {
+
+Qt::WindowStates toQt(WindowState state) {
+    switch (state) {
+    case WindowState::Minimized:
+        return Qt::WindowMinimized;
+    case WindowState::Maximized:
+        return Qt::WindowMaximized;
+    case WindowState::Normal:
+        break;
+    }
+    return Qt::WindowNoState;
+}
+
+WindowState fromQt(Qt::WindowStates states) {
+    if (states & Qt::WindowMinimized)
+        return WindowState::Minimized;
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return WindowState::Maximized;
+    return WindowState::Normal;
+}
+
+} // namespace
+
+struct Form::Impl {
+    Form& form;
+    FormWidget* widget = new FormWidget;
+
+    // What the program last set, in twips; empty until it sets it.
+    std::optional<float> width;
+    std::optional<float> height;
+    std::optional<float> left;
+    std::optional<float> top;
+    QSizeF screenOverride;
+
+    bool reported = false;
+    QSize reportedSize;
+    WindowState reportedState = WindowState::Normal;
+
+    int applying = 0; // our own calls into Qt: the setter reports once Qt returns
+    SizeRequests requests;
+    SizeRequests::Answer lastAnswer = SizeRequests::Answer::Unrequested;
+
+    // After the program turns a maximized window back into a normal one, the window system may
+    // still deliver the maximized geometry (and the geometry it restores) that it had queued.
+    bool expectStale = false;
+    QSize staleMaximized;
+    QSize staleRestored;
+
+    bool unloaded = false;
+
+    explicit Impl(Form& owner) : form(owner) {}
+
+    double dpi() const { return logicalDpi(widget); }
+    WindowState state() const { return fromQt(widget->windowState()); }
+
+    int clientPixels(float outer, float frame) const {
+        return std::max(1, toPixels(outer - frame, dpi()));
+    }
+
+    QSize wantedSize() const {
+        return {width ? clientPixels(*width, FrameWidth) : widget->width(),
+                height ? clientPixels(*height, FrameHeight) : widget->height()};
+    }
+
+    // Sends the size the program set to Qt, unless it has it already or the window system has
+    // just refused it.
+    void applySize() {
+        if (state() != WindowState::Normal)
+            return; // kept for the return to the normal state
+        const QSize wanted = wantedSize();
+        if (wanted == widget->size() || requests.isRefused(wanted, widget->size()))
+            return;
+        if (widget->isVisible())
+            requests.requested(wanted);
+        ++applying;
+        widget->resize(wanted);
+        --applying;
+    }
+
+    void applyPosition() {
+        const double d = dpi();
+        const QPoint wanted(left ? toPixels(*left, d) : widget->x(),
+                            top ? toPixels(*top, d) : widget->y());
+        if (wanted != widget->pos())
+            widget->move(wanted);
+    }
+
+    // Raises Resize when the size or the state differs from what was last reported.
+    void report() {
+        const QSize size = widget->size();
+        const WindowState current = state();
+        if (reported && size == reportedSize && current == reportedState)
+            return;
+        reported = true;
+        reportedSize = size;
+        reportedState = current;
+        runHandler(form.resize);
+    }
+
+    void windowSystemResized(QSize answered) {
+        if (expectStale && state() == WindowState::Normal &&
+            (answered == staleMaximized || answered == staleRestored)) {
+            lastAnswer = SizeRequests::Answer::Superseded; // handled in resized()
+            staleAnswer = true;
+            return;
+        }
+        lastAnswer = requests.answered(answered);
+        if (lastAnswer != SizeRequests::Answer::Superseded)
+            expectStale = false;
+    }
+    bool staleAnswer = false;
+
+    void resized(bool spontaneous) {
+        if (applying > 0)
+            return;
+        if (spontaneous && staleAnswer) {
+            staleAnswer = false;
+            applySize();
+            applyPosition();
+            return;
+        }
+        if (spontaneous && lastAnswer == SizeRequests::Answer::Superseded)
+            return; // a later answer brings the size last asked for
+        report();
+    }
+
+    void stateChanged() {
+        if (applying == 0)
+            report();
+    }
+
+    void setState(WindowState wanted) {
+        const WindowState from = state();
+        if (wanted == from)
+            return;
+        const QSize before = widget->size();
+        const QSize restored = widget->normalGeometry().size();
+        ++applying;
+        widget->setWindowState(toQt(wanted));
+        --applying;
+        if (from == WindowState::Maximized && wanted == WindowState::Normal &&
+            widget->isVisible()) {
+            expectStale = true;
+            staleMaximized = before;
+            staleRestored = restored;
+            requests.forgetRequests();
+        }
+        if (wanted == WindowState::Normal)
+            applySize();
+        report();
+    }
+
+    bool unload() {
+        if (unloaded)
+            return true;
+        qint16 cancel = 0;
+        runHandler([&] {
+            if (form.unloadEvent)
+                form.unloadEvent(cancel);
+        });
+        if (cancel != 0)
+            return false;
+        unloaded = true;
+        return true;
+    }
+
+    QSizeF screenTwips() const {
+        if (!screenOverride.isEmpty())
+            return screenOverride;
+        const QScreen* screen = widget->screen();
+        if (screen == nullptr)
+            screen = QGuiApplication::primaryScreen();
+        if (screen == nullptr)
+            return {};
+        const double d = dpi();
+        return {toTwips(screen->geometry().width(), d), toTwips(screen->geometry().height(), d)};
+    }
+};
+
+Form::Form() : d(std::make_unique<Impl>(*this)) {
+    d->widget->setFont(defaultFont());
+    d->widget->windowSystemResized = [this](QSize size) {
+        d->windowSystemResized(size);
+    };
+    d->widget->resized = [this](bool spontaneous) {
+        d->resized(spontaneous);
+    };
+    d->widget->stateChanged = [this] {
+        d->stateChanged();
+    };
+    d->widget->closing = [this] {
+        return d->unload();
+    };
+    // Ending the event loop some other way than by closing the window still unloads it.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, d->widget, [this] { d->unload(); });
+}
+
+Form::~Form() {
+    delete d->widget;
+}
+
+QWidget* Form::client() const {
+    return d->widget;
+}
+QWidget* Form::window() const {
+    return d->widget;
+}
+
+void Form::setCaption(const QString& caption) {
+    d->widget->setWindowTitle(caption);
+}
+void Form::setIcon(const QIcon& icon) {
+    d->widget->setWindowIcon(icon);
+}
+
+// The value set, as long as the window really has the size it rounds to.
+float Form::width() const {
+    const int real = d->widget->width();
+    if (d->width && d->clientPixels(*d->width, FrameWidth) == real)
+        return *d->width;
+    return static_cast<float>(toTwips(real, d->dpi()) + FrameWidth);
+}
+
+float Form::height() const {
+    const int real = d->widget->height();
+    if (d->height && d->clientPixels(*d->height, FrameHeight) == real)
+        return *d->height;
+    return static_cast<float>(toTwips(real, d->dpi()) + FrameHeight);
+}
+
+void Form::setWidth(float twips) {
+    d->width = twips;
+    d->applySize();
+    d->report();
+}
+
+void Form::setHeight(float twips) {
+    d->height = twips;
+    d->applySize();
+    d->report();
+}
+
+float Form::left() const {
+    const int real = d->widget->x();
+    if (d->left && toPixels(*d->left, d->dpi()) == real)
+        return *d->left;
+    return static_cast<float>(toTwips(real, d->dpi()));
+}
+
+float Form::top() const {
+    const int real = d->widget->y();
+    if (d->top && toPixels(*d->top, d->dpi()) == real)
+        return *d->top;
+    return static_cast<float>(toTwips(real, d->dpi()));
+}
+
+void Form::setLeft(float twips) {
+    d->left = twips;
+    d->applyPosition();
+}
+
+void Form::setTop(float twips) {
+    d->top = twips;
+    d->applyPosition();
+}
+
+WindowState Form::windowState() const {
+    return d->state();
+}
+void Form::setWindowState(WindowState state) {
+    d->setState(state);
+}
+
+float Form::screenWidth() const {
+    return static_cast<float>(d->screenTwips().width());
+}
+float Form::screenHeight() const {
+    return static_cast<float>(d->screenTwips().height());
+}
+void Form::setScreenSizeOverride(QSizeF twips) {
+    d->screenOverride = twips;
+}
+
+void Form::refresh() {
+    d->widget->repaint();
+}
+
+void Form::loadAndShow() {
+    runHandler(load);
+    d->widget->show();
+}
+
+bool Form::unload() {
+    if (!d->unload())
+        return false;
+    d->widget->hide();
+    return true;
+}
+
+} // namespace forms

@@ -1,0 +1,52 @@
+#include "formwidget.h"
+
+#include <QCloseEvent>
+#include <QResizeEvent>
+#include <QWindow>
+
+namespace forms {
+
+FormWidget::FormWidget() : QWidget(nullptr) {}
+
+// The window system's answers reach the QWindow even when Qt then drops them for the widget
+// (an answer equal to the size the widget already has), so that is where they are counted.
+void FormWidget::watchWindow() {
+    QWindow* window = windowHandle();
+    if (window == m_watched)
+        return;
+    if (m_watched != nullptr)
+        m_watched->removeEventFilter(this);
+    m_watched = window;
+    if (window != nullptr)
+        window->installEventFilter(this);
+}
+
+bool FormWidget::event(QEvent* event) {
+    if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)
+        watchWindow();
+    return QWidget::event(event);
+}
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_watched && event->type() == QEvent::Resize && windowSystemResized)
+        windowSystemResized(static_cast<QResizeEvent*>(event)->size());
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (resized)
+        resized(event->spontaneous());
+}
+
+void FormWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && stateChanged)
+        stateChanged();
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+    event->setAccepted(!closing || closing());
+}
+
+} // namespace forms

@@ -1,0 +1,35 @@
+#pragma once
+// The top-level widget behind a Form. It passes what the window system does to the form and
+// tells the form, for each resize the window system reports, which request it answers.
+
+#include <QWidget>
+
+#include <functional>
+
+class QWindow;
+
+namespace forms {
+
+class FormWidget : public QWidget {
+    Q_OBJECT
+public:
+    FormWidget();
+
+    std::function<void(QSize answered)> windowSystemResized; // before the widget resizes
+    std::function<void(bool spontaneous)> resized;
+    std::function<void()> stateChanged;
+    std::function<bool()> closing; // false keeps the window open
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void watchWindow();
+    QWindow* m_watched = nullptr;
+};
+
+} // namespace forms

@@ -1,0 +1,90 @@
+#include "labelwidget.h"
+
+#include "fatal.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <limits>
+
+namespace forms {
+
+LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent) {}
+
+void LabelWidget::setCaption(const QString& caption) {
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    contentChanged();
+}
+
+void LabelWidget::setAlignment(Qt::Alignment horizontal) {
+    m_alignment = horizontal & Qt::AlignHorizontal_Mask;
+    update();
+}
+
+void LabelWidget::setTransparent(bool transparent) {
+    m_transparent = transparent;
+    update();
+}
+
+void LabelWidget::setWordWrap(bool wrap) {
+    if (wrap == m_wordWrap)
+        return;
+    m_wordWrap = wrap;
+    contentChanged();
+}
+
+int LabelWidget::textFlags() const {
+    return int(m_alignment) | Qt::AlignTop | (m_wordWrap ? Qt::TextWordWrap : 0);
+}
+
+int LabelWidget::wrappedHeight(int widthPixels) const {
+    if (widthPixels == m_cachedWidth)
+        return m_cachedHeight;
+    ++m_measureCount;
+    const QFontMetrics metrics(font(), this);
+    const QRect bounds(0, 0, widthPixels, std::numeric_limits<int>::max() / 2);
+    m_cachedWidth = widthPixels;
+    m_cachedHeight = metrics.boundingRect(bounds, textFlags(), m_caption).height();
+    return m_cachedHeight;
+}
+
+QSize LabelWidget::singleLineSize() const {
+    const QFontMetrics metrics(font(), this);
+    return metrics.size(Qt::TextSingleLine, m_caption);
+}
+
+void LabelWidget::contentChanged() {
+    m_cachedWidth = -1;
+    update();
+    if (measureAgain)
+        measureAgain();
+}
+
+void LabelWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!m_transparent)
+        painter.fillRect(rect(), palette().brush(backgroundRole()));
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(rect(), textFlags(), m_caption);
+}
+
+void LabelWidget::changeEvent(QEvent* event) {
+    // Font changes come from setFont, setBold and from the parent's font alike.
+    if (event->type() == QEvent::FontChange)
+        contentChanged();
+    QWidget::changeEvent(event);
+}
+
+void LabelWidget::mousePressEvent(QMouseEvent* event) {
+    event->setAccepted(event->button() == Qt::LeftButton);
+}
+
+void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        runHandler(clicked);
+}
+
+} // namespace forms

@@ -1,0 +1,53 @@
+#pragma once
+// The widget behind a Label. It paints its caption itself with the very flags and font it
+// measures with, so that the height it reports for a width is the height it draws at that width.
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace forms {
+
+class LabelWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit LabelWidget(QWidget* parent);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    void setAlignment(Qt::Alignment horizontal);
+    void setTransparent(bool transparent);
+    void setWordWrap(bool wrap);
+
+    // Height in pixels of the caption wrapped at widthPixels; the last answer is kept.
+    int wrappedHeight(int widthPixels) const;
+    // Size in pixels of the caption on one line.
+    QSize singleLineSize() const;
+
+    // Called when the caption or the font has changed, to size the label again.
+    std::function<void()> measureAgain;
+    std::function<void()> clicked;
+
+    int measureCount() const { return m_measureCount; } // for tests of the cache
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int textFlags() const;
+    void contentChanged();
+
+    QString m_caption;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+    bool m_transparent = false;
+    bool m_wordWrap = false;
+    mutable int m_cachedWidth = -1;
+    mutable int m_cachedHeight = 0;
+    mutable int m_measureCount = 0;
+};
+
+} // namespace forms

@@ -1,0 +1,30 @@
+#include "controls.h"
+
+#include "pictureboxwidget.h"
+
+namespace forms {
+
+namespace {
+PictureBoxWidget* box(const Control& control) {
+    return static_cast<PictureBoxWidget*>(control.widget());
+}
+} // namespace
+
+PictureBox::PictureBox(Container& parent) : Control(new PictureBoxWidget(clientOf(parent))) {
+    box(*this)->clicked = [this] {
+        if (click)
+            click();
+    };
+}
+
+QWidget* PictureBox::client() const {
+    const PictureBoxWidget* w = box(*this);
+    return w ? w->client() : nullptr;
+}
+
+void PictureBox::setBorder(bool border) {
+    if (PictureBoxWidget* w = box(*this))
+        w->setBorder(border);
+}
+
+} // namespace forms

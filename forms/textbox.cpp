@@ -1,0 +1,92 @@
+#include "controls.h"
+
+#include "textboxwidget.h"
+
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+
+TextBoxWidget* edit(const Control& control) {
+    return static_cast<TextBoxWidget*>(control.widget());
+}
+
+// The framework's default and upper limit; 0 means no limit of its own.
+constexpr int unlimitedLength = 32767;
+
+} // namespace
+
+TextBox::TextBox(Container& parent) : Control(new TextBoxWidget(clientOf(parent))) {
+    TextBoxWidget* w = edit(*this);
+    w->setFrame(false);
+    w->setMaxLength(unlimitedLength);
+    w->keyPressed = [this](qint16& keyAscii) {
+        if (keyPress)
+            keyPress(keyAscii);
+    };
+    w->focusGained = [this] {
+        if (gotFocus)
+            gotFocus();
+    };
+    w->focusLost = [this] {
+        if (lostFocus)
+            lostFocus();
+    };
+}
+
+QString TextBox::text() const {
+    const TextBoxWidget* w = edit(*this);
+    return w ? w->text() : QString();
+}
+
+void TextBox::setText(const QString& text) {
+    if (TextBoxWidget* w = edit(*this))
+        w->setText(text);
+}
+
+int TextBox::selStart() const {
+    const TextBoxWidget* w = edit(*this);
+    if (w == nullptr)
+        return 0;
+    return w->hasSelectedText() ? w->selectionStart() : w->cursorPosition();
+}
+
+void TextBox::setSelStart(int start) {
+    if (TextBoxWidget* w = edit(*this))
+        w->setCursorPosition(std::clamp(start, 0, int(w->text().size())));
+}
+
+int TextBox::selLength() const {
+    const TextBoxWidget* w = edit(*this);
+    return w ? int(w->selectedText().size()) : 0;
+}
+
+void TextBox::setSelLength(int length) {
+    TextBoxWidget* w = edit(*this);
+    if (w == nullptr)
+        return;
+    const int start = selStart();
+    const int clamped = std::clamp(length, 0, int(w->text().size()) - start);
+    if (clamped == 0)
+        w->setCursorPosition(start);
+    else
+        w->setSelection(start, clamped);
+}
+
+void TextBox::setMaxLength(int length) {
+    if (TextBoxWidget* w = edit(*this))
+        w->setMaxLength(length <= 0 ? unlimitedLength : std::min(length, unlimitedLength));
+}
+
+void TextBox::setAlignment(Qt::Alignment alignment) {
+    if (TextBoxWidget* w = edit(*this))
+        w->setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+}
+
+void TextBox::setBorder(bool border) {
+    if (TextBoxWidget* w = edit(*this))
+        w->setFrame(border);
+}
+
+} // namespace forms

@@ -1,0 +1,112 @@
+#include "textboxwidget.h"
+
+#include "fatal.h"
+
+#include <cp1252.h>
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
+
+#include <optional>
+
+namespace forms {
+
+namespace {
+
+constexpr qint16 enterCode = 13;
+constexpr qint16 backspaceCode = 8;
+constexpr qint16 escapeCode = 27;
+
+// The code KeyPress sees for a key, or none for keys that are not characters (arrows, Tab,
+// shortcuts).
+std::optional<qint16> keyAsciiOf(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return enterCode;
+    case Qt::Key_Backspace:
+        return backspaceCode;
+    case Qt::Key_Escape:
+        return escapeCode;
+    default:
+        break;
+    }
+    const QString text = event.text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return std::nullopt;
+    return static_cast<qint16>(mervane::cp1252::codeOf(text.at(0)));
+}
+
+// The key that types the character of a code a KeyPress handler put in place of another.
+QKeyEvent replacementKey(const QKeyEvent& original, qint16 code) {
+    switch (code) {
+    case enterCode:
+        return QKeyEvent(original.type(), Qt::Key_Return, Qt::NoModifier);
+    case backspaceCode:
+        return QKeyEvent(original.type(), Qt::Key_Backspace, Qt::NoModifier);
+    case escapeCode:
+        return QKeyEvent(original.type(), Qt::Key_Escape, Qt::NoModifier);
+    default:
+        return QKeyEvent(original.type(), Qt::Key_unknown, Qt::NoModifier,
+                         QString(mervane::cp1252::charOf(code)));
+    }
+}
+
+// Reasons that say the window or a popup menu took the focus away for a while, not that the
+// player left the field.
+bool isPassing(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+// The field that has had GotFocus without LostFocus since: the one that gets the focus back
+// when the window is activated again or a popup closes.
+QPointer<TextBoxWidget>& fieldWithFocus() {
+    static QPointer<TextBoxWidget> field;
+    return field;
+}
+
+} // namespace
+
+TextBoxWidget::TextBoxWidget(QWidget* parent) : QLineEdit(parent) {}
+
+void TextBoxWidget::keyPressEvent(QKeyEvent* event) {
+    const std::optional<qint16> code = keyAsciiOf(*event);
+    if (!code || !keyPressed) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    qint16 keyAscii = *code;
+    runHandler([&] { keyPressed(keyAscii); });
+    if (keyAscii == *code) {
+        QLineEdit::keyPressEvent(event);
+    } else if (keyAscii > 0 && keyAscii <= 255) {
+        QKeyEvent replaced = replacementKey(*event, keyAscii);
+        QLineEdit::keyPressEvent(&replaced);
+        event->setAccepted(replaced.isAccepted());
+    } else {
+        // 0 cancels the key; codes outside the code page have no character to type.
+        event->accept();
+    }
+}
+
+void TextBoxWidget::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    QPointer<TextBoxWidget>& current = fieldWithFocus();
+    if (isPassing(event->reason()) && current == this)
+        return;
+    current = this;
+    runHandler(focusGained);
+}
+
+void TextBoxWidget::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (isPassing(event->reason()))
+        return;
+    QPointer<TextBoxWidget>& current = fieldWithFocus();
+    if (current == this)
+        current = nullptr;
+    runHandler(focusLost);
+}
+
+} // namespace forms

@@ -1,0 +1,26 @@
+#pragma once
+// The widget behind a TextBox: a frameless line edit that hands character keys to KeyPress
+// first and reports focus changes the way the window's rules count them.
+
+#include <QLineEdit>
+
+#include <functional>
+
+namespace forms {
+
+class TextBoxWidget : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBoxWidget(QWidget* parent);
+
+    std::function<void(qint16& keyAscii)> keyPressed;
+    std::function<void()> focusGained;
+    std::function<void()> focusLost;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+} // namespace forms
