@@ -15,4 +15,8 @@ namespace mervane {
 // was one, is left exactly as it was.
 bool replaceFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writeBody);
 
+// For tests of the callers: once this many bytes of a replacement have been written, every further
+// write fails as it would on a full disk. A negative limit (the default) removes it.
+void setWriteLimitForTesting(qint64 bytes);
+
 } // namespace mervane
