@@ -1,0 +1,70 @@
+// The shell's open: an address goes to the desktop's handler for it.
+#include "testsupport.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class Shell : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDesktopServices::setUrlHandler("https", &recorder, "open");
+        QDesktopServices::setUrlHandler("http", &recorder, "open");
+    }
+    void TearDown() override {
+        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("http");
+    }
+    wheeltest::ApiGuard guard;
+    UrlRecorder recorder;
+};
+
+// The address, in the ANSI code page, is opened as it stands.
+TEST_F(Shell, OpensTheAddress) {
+    platform::ShellExecuteA(0, nullptr, "https://www.example.org/caf\xe9?a=1", nullptr, "",
+                            platform::SW_SHOWNORMAL);
+    ASSERT_EQ(recorder.opened.size(), 1);
+    EXPECT_EQ(recorder.opened[0].toString(), QStringLiteral("https://www.example.org/café?a=1"));
+}
+
+// Reports success only when the desktop took the address.
+TEST_F(Shell, ReportsWhetherTheAddressWasTaken) {
+    EXPECT_GT(platform::ShellExecuteA(0, nullptr, "http://example.org/", nullptr, "", 1), 32);
+    EXPECT_LE(platform::ShellExecuteA(0, nullptr, nullptr, nullptr, "", 1), 32);
+    EXPECT_EQ(recorder.opened.size(), 1);
+}
+
+// A replacement sees the arguments exactly as passed, and the system's open comes back after.
+TEST_F(Shell, ReplacementSeesTheCall) {
+    std::string file;
+    const char* operation = "unset";
+    platform::setShellExecute([&](platform::Handle, const char* op, const char* f, const char*,
+                                  const char*, int) -> platform::Handle {
+        operation = op;
+        file = f;
+        return 42;
+    });
+    EXPECT_EQ(platform::ShellExecuteA(7, nullptr, "https://a.example/", nullptr, "", 1), 42);
+    EXPECT_EQ(operation, nullptr);
+    EXPECT_EQ(file, "https://a.example/");
+    EXPECT_TRUE(recorder.opened.isEmpty());
+
+    platform::setShellExecute({});
+    platform::ShellExecuteA(0, nullptr, "https://b.example/", nullptr, "", 1);
+    EXPECT_EQ(recorder.opened.size(), 1);
+}
+
+} // namespace
+
+#include "shell_test.moc"
