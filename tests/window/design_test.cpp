@@ -1,0 +1,121 @@
+// The window as designed: its texts, cursors, icon, drawing order, focus order and field limit.
+#include "windowfixture.h"
+
+#include "content.h"
+#include "layout.h"
+#include "site.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QTest>
+#include <QWidget>
+
+using namespace mervane::window;
+using mervane::window::testing::caseName;
+using mervane::window::testing::WindowTest;
+
+namespace {
+
+const QString CodeTip =
+    QStringLiteral("Ce code vous permet de valider votre nombre de réponses sur "
+                   "le classement permanent de mervane.example");
+
+int stackIndex(const forms::Control& control) {
+    return static_cast<int>(control.widget()->parentWidget()->children().indexOf(control.widget()));
+}
+
+} // namespace
+
+using Design = WindowTest;
+
+// The program's own texts in the header, exactly.
+TEST_F(Design, HeaderTextsAndToolTips) {
+    FrmTalbry& w = start();
+    struct Text {
+        const forms::Label& label;
+        QString caption;
+        QString toolTip;
+    };
+    const Text texts[] = {
+        {w.LblTxt4, QStringLiteral("/ 30"), QString()},
+        {w.LblTxt1, QStringLiteral("Code :"), CodeTip},
+        {w.LblCode, QString(), CodeTip},
+        {w.LblTitre, QStringLiteral("MERVANE"),
+         QStringLiteral("Retrouvez les titres des films dont ont été tirées les répliques "
+                        "ci-dessous.")},
+        {w.LblSite, QStringLiteral("mervane.example"),
+         QStringLiteral("Retrouvez bien d'autres jeux de quiz à l'adresse "
+                        "https://www.mervane.example/")},
+    };
+    for (const Text& t : texts) {
+        EXPECT_EQ(t.label.caption(), t.caption);
+        EXPECT_EQ(t.label.widget()->toolTip(), t.toolTip) << t.caption.toStdString();
+    }
+    EXPECT_EQ(w.window()->windowTitle(), QStringLiteral("Mervane"));
+    EXPECT_EQ(SiteAddress, QStringLiteral("https://www.mervane.example/"));
+}
+
+// Thirty numbered quotes with their dashes and dialogue lines.
+TEST_F(Design, NumberedQuotesWithTheirLines) {
+    FrmTalbry& w = start();
+    ASSERT_EQ(w.No.count(), 30);
+    ASSERT_EQ(w.Pfx.count(), 44);
+    ASSERT_EQ(w.Trt.count(), 44);
+    for (int q = 1; q <= QuoteCount; ++q)
+        EXPECT_EQ(w.No(q).caption(), QString::number(q) + QStringLiteral("."));
+    for (int l = 1; l <= LineCount; ++l) {
+        EXPECT_EQ(w.Pfx(l).caption(), mervane::content::dialogueLine(l)) << l;
+        EXPECT_FALSE(w.Pfx(l).caption().isEmpty()) << l;
+        EXPECT_EQ(w.Trt(l).caption(), QStringLiteral("-")) << l;
+    }
+}
+
+// A pointing hand over the site label, an I-beam over the answer frames, and a window icon in
+// every size the desktop asks for.
+TEST_F(Design, CursorsAndIcon) {
+    FrmTalbry& w = start();
+    EXPECT_EQ(w.LblSite.widget()->cursor().shape(), Qt::PointingHandCursor);
+    for (int q = 1; q <= QuoteCount; ++q)
+        EXPECT_EQ(w.CadreT(q).widget()->cursor().shape(), Qt::IBeamCursor) << q;
+    const QIcon icon = w.window()->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (int size : {16, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+}
+
+// Bands lie under their number and lines, the verdict box under its caption, the frame under
+// its field.
+TEST_F(Design, DrawingOrder) {
+    FrmTalbry& w = start();
+    const LineQuoteTable& lineQuote = LineQuote();
+    for (int q = 1; q <= QuoteCount; ++q) {
+        EXPECT_LT(stackIndex(w.CadreP(q)), stackIndex(w.No(q))) << q;
+        EXPECT_LT(stackIndex(w.CadreR(q)), stackIndex(w.Retour(q))) << q;
+        EXPECT_LT(stackIndex(w.CadreT(q)), stackIndex(w.Txt(q))) << q;
+    }
+    for (int l = 1; l <= LineCount; ++l) {
+        const int q = lineQuote[static_cast<size_t>(l)];
+        EXPECT_LT(stackIndex(w.CadreP(q)), stackIndex(w.Pfx(l))) << l;
+        EXPECT_LT(stackIndex(w.CadreP(q)), stackIndex(w.Trt(l))) << l;
+    }
+}
+
+// Tab walks the answer fields in quote order and nothing else, coming back round to the first.
+TEST_F(Design, TabGoesThroughTheFieldsInOrder) {
+    FrmTalbry& w = start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window()));
+    w.Txt(1).setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Txt(1).widget()->hasFocus(); }));
+    for (int step = 1; step <= QuoteCount; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const int expected = step % QuoteCount + 1;
+        EXPECT_EQ(QApplication::focusWidget(), w.Txt(expected).widget()) << "step " << step;
+    }
+}
+
+// An answer field holds at most 32767 characters, the longest answer judging counts.
+TEST_F(Design, AnswerFieldsHoldAtMost32767Characters) {
+    FrmTalbry& w = start();
+    w.Txt(1).setText(QString(40000, QLatin1Char('a')));
+    EXPECT_EQ(w.Txt(1).text().size(), 32767);
+}

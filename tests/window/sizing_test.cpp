@@ -1,0 +1,290 @@
+// The real window's sizing rules and its layout as applied to the controls.
+#include "windowfixture.h"
+
+#include "layout.h"
+#include "numeric.h"
+
+#include <QTest>
+
+#include <vector>
+
+using namespace mervane::window;
+using mervane::window::testing::caseName;
+using mervane::window::testing::LargeScreen;
+using mervane::window::testing::WindowTest;
+
+namespace {
+
+struct Box {
+    float left, top, width, height;
+    friend bool operator==(const Box&, const Box&) = default;
+};
+
+Box boxOf(const forms::Control& c) {
+    return {c.left(), c.top(), c.width(), c.height()};
+}
+
+// Every place and size the layout may touch, plus the scroll range.
+std::vector<Box> snapshot(const FrmTalbry& w) {
+    std::vector<Box> boxes{boxOf(w.ZoneT1), boxOf(w.ZoneP1), boxOf(w.ZoneP2), boxOf(w.VScroll),
+                           Box{0, 0, float(w.VScroll.max()), float(w.VScroll.largeChange())}};
+    for (int q = 1; q <= QuoteCount; ++q) {
+        const forms::Control* const perQuote[] = {&w.CadreP(q), &w.CadreT(q), &w.CadreR(q),
+                                                  &w.No(q),     &w.Txt(q),    &w.Retour(q)};
+        for (const forms::Control* c : perQuote)
+            boxes.push_back(boxOf(*c));
+    }
+    for (int l = 1; l <= LineCount; ++l) {
+        boxes.push_back(boxOf(w.Pfx(l)));
+        boxes.push_back(boxOf(w.Trt(l)));
+    }
+    return boxes;
+}
+
+// The layout the controls must show, computed from the line heights the labels really took.
+Layout expectedLayout(const FrmTalbry& w) {
+    return computeLayout(w.width(), w.height(),
+                         [&w](int line, float) { return w.Pfx(line).height(); });
+}
+
+void expectLaidOut(const FrmTalbry& w) {
+    const Layout e = expectedLayout(w);
+    EXPECT_FLOAT_EQ(w.ZoneT1.width(), e.zoneT1Width);
+    EXPECT_FLOAT_EQ(w.ZoneP1.width(), e.zoneP1Width);
+    EXPECT_FLOAT_EQ(w.ZoneP1.height(), e.zoneP1Height);
+    EXPECT_FLOAT_EQ(w.ZoneP2.height(), e.zoneP2Height);
+    EXPECT_FLOAT_EQ(w.VScroll.left(), e.vScrollLeft);
+    EXPECT_FLOAT_EQ(w.VScroll.height(), e.vScrollHeight);
+    EXPECT_EQ(w.VScroll.largeChange(), e.vScrollLargeChange);
+    EXPECT_EQ(w.VScroll.max(), e.vScrollMax);
+    for (int l = 1; l <= LineCount; ++l) {
+        EXPECT_FLOAT_EQ(w.Pfx(l).width(), e.line(l).pfxWidth) << l;
+        EXPECT_FLOAT_EQ(w.Pfx(l).top(), e.line(l).pfxTop) << l;
+        EXPECT_FLOAT_EQ(w.Trt(l).top(), e.line(l).trtTop) << l;
+    }
+    for (int q = 1; q <= QuoteCount; ++q) {
+        const QuotePlaces& p = e.quote(q);
+        EXPECT_EQ(boxOf(w.CadreP(q)), (Box{450, p.cadrePTop, p.cadrePWidth, p.cadrePHeight})) << q;
+        EXPECT_EQ(boxOf(w.CadreT(q)), (Box{p.cadreTLeft, p.cadreTTop, 2430, p.cadreTHeight})) << q;
+        EXPECT_EQ(boxOf(w.Txt(q)), (Box{p.txtLeft, p.txtTop, 2400, 225})) << q;
+        EXPECT_EQ(boxOf(w.CadreR(q)), (Box{p.cadreRLeft, p.cadreRTop, 1005, p.cadreRHeight})) << q;
+        EXPECT_EQ(boxOf(w.Retour(q)), (Box{p.retourLeft, p.retourTop, 975, 225})) << q;
+        EXPECT_FLOAT_EQ(w.No(q).top(), p.noTop) << q;
+    }
+}
+
+} // namespace
+
+using Sizing = WindowTest;
+
+// The start window: normal, 13410 x 10410, centred, 180 above the middle, and laid out.
+TEST_F(Sizing, StartsAsTheCentredDefaultWindow) {
+    FrmTalbry& w = start();
+    EXPECT_EQ(w.windowState(), forms::WindowState::Normal);
+    EXPECT_FLOAT_EQ(w.width(), 13410);
+    EXPECT_FLOAT_EQ(w.height(), 10410);
+    EXPECT_FLOAT_EQ(w.left(), 975);
+    EXPECT_FLOAT_EQ(w.top(), 375);
+    expectLaidOut(w);
+}
+
+struct FrameCase {
+    const char* name;
+    float W, H;
+    float zoneT1Width, zoneP1Width, zoneP1Height, vScrollLeft;
+    float pfxWidth, cadrePWidth, cadreTLeft, txtLeft, cadreRLeft, retourLeft;
+};
+
+class FrameOnScreen : public WindowTest, public ::testing::WithParamInterface<FrameCase> {};
+
+// The frame figures at the start size and at the smallest size, on the real controls.
+TEST_P(FrameOnScreen, MatchesTheFigures) {
+    const FrameCase& c = GetParam();
+    FrmTalbry& w = start();
+    w.setWidth(c.W);
+    w.setHeight(c.H);
+    ASSERT_FLOAT_EQ(w.width(), c.W);
+    ASSERT_FLOAT_EQ(w.height(), c.H);
+    EXPECT_FLOAT_EQ(w.ZoneT1.width(), c.zoneT1Width);
+    EXPECT_FLOAT_EQ(w.ZoneP1.width(), c.zoneP1Width);
+    EXPECT_FLOAT_EQ(w.ZoneP1.height(), c.zoneP1Height);
+    EXPECT_FLOAT_EQ(w.VScroll.left(), c.vScrollLeft);
+    EXPECT_FLOAT_EQ(w.VScroll.height(), c.zoneP1Height);
+    EXPECT_EQ(w.VScroll.largeChange(), c.zoneP1Height);
+    for (int l = 1; l <= LineCount; ++l)
+        EXPECT_FLOAT_EQ(w.Pfx(l).width(), c.pfxWidth) << l;
+    for (int q = 1; q <= QuoteCount; ++q) {
+        EXPECT_FLOAT_EQ(w.CadreP(q).width(), c.cadrePWidth) << q;
+        EXPECT_FLOAT_EQ(w.CadreT(q).left(), c.cadreTLeft) << q;
+        EXPECT_FLOAT_EQ(w.Txt(q).left(), c.txtLeft) << q;
+        EXPECT_FLOAT_EQ(w.CadreR(q).left(), c.cadreRLeft) << q;
+        EXPECT_FLOAT_EQ(w.Retour(q).left(), c.retourLeft) << q;
+    }
+    expectLaidOut(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FrameOnScreen,
+                         ::testing::Values(FrameCase{"Start", 13410, 10410, 13080, 12825, 9090,
+                                                     12945, 8565, 8740, 9225, 9240, 11670, 11685},
+                                           FrameCase{"Smallest", 7000, 1890, 6670, 6415, 570, 6535,
+                                                     2155, 2330, 2815, 2830, 5260, 5275}),
+                         caseName<FrameCase>);
+
+struct LimitCase {
+    const char* name;
+    bool width; // width or height is set
+    float from; // set first; the count of runs starts after it
+    float value;
+    float expected;
+    int runs; // Form_Resize runs the assignment causes, nested ones included; -1: not counted
+};
+
+class Limits : public WindowTest, public ::testing::WithParamInterface<LimitCase> {};
+
+// Sizes past a limit are set back by one nested run; an unchanged assignment raises nothing.
+TEST_P(Limits, AreAppliedAfterTheFact) {
+    const LimitCase& c = GetParam();
+    FrmTalbry& w = start();
+    c.width ? w.setWidth(c.from) : w.setHeight(c.from);
+    resetResizeRuns();
+    c.width ? w.setWidth(c.value) : w.setHeight(c.value);
+    EXPECT_FLOAT_EQ(c.width ? w.width() : w.height(), c.expected);
+    if (c.runs >= 0) {
+        EXPECT_EQ(resizeRuns(), c.runs);
+    }
+    expectLaidOut(w);
+}
+
+// One twip past a limit lies within the same pixel at 96 dpi, so setting it back changes no
+// pixel and raises no second run; one pixel (15 twips) past it does.
+INSTANTIATE_TEST_SUITE_P(Cases, Limits,
+                         ::testing::Values(LimitCase{"WideByATwip", true, 12000, 13411, 13410, -1},
+                                           LimitCase{"WideByAPixel", true, 12000, 13425, 13410, 2},
+                                           LimitCase{"WideAtMax", true, 12000, 13410, 13410, 1},
+                                           LimitCase{"NarrowByATwip", true, 12000, 6999, 7000, -1},
+                                           LimitCase{"NarrowByAPixel", true, 12000, 6985, 7000, 2},
+                                           LimitCase{"NarrowAtMin", true, 12000, 7000, 7000, 1},
+                                           LimitCase{"LowByATwip", false, 5000, 1889, 1890, -1},
+                                           LimitCase{"LowByAPixel", false, 5000, 1875, 1890, 2},
+                                           LimitCase{"LowAtMin", false, 5000, 1890, 1890, 1},
+                                           LimitCase{"Tall", false, 5000, 12000, 12000, 1}),
+                         caseName<LimitCase>);
+
+// At MaxWidth already, a resize run assigns MaxWidth again and that raises no further run.
+TEST_F(Sizing, ReassigningMaxWidthRaisesNothing) {
+    FrmTalbry& w = start();
+    resetResizeRuns();
+    w.Form_Resize();
+    EXPECT_EQ(resizeRuns(), 0);
+    EXPECT_FLOAT_EQ(w.width(), 13410);
+}
+
+struct MaximizeCase {
+    const char* name;
+    QSizeF screen;
+    float width, height, left, top;
+};
+
+class Maximize : public WindowTest, public ::testing::WithParamInterface<MaximizeCase> {};
+
+// Asking for the maximized state gives the normal default window, fitted to the screen.
+TEST_P(Maximize, GivesTheCentredDefaultWindow) {
+    const MaximizeCase& c = GetParam();
+    FrmTalbry& w = start(c.screen);
+    w.setWidth(9000);
+    w.setHeight(4000);
+    w.setWindowState(forms::WindowState::Maximized);
+    EXPECT_EQ(w.windowState(), forms::WindowState::Normal);
+    EXPECT_FLOAT_EQ(w.width(), c.width);
+    EXPECT_FLOAT_EQ(w.height(), c.height);
+    EXPECT_FLOAT_EQ(w.left(), c.left);
+    EXPECT_FLOAT_EQ(w.top(), c.top);
+    expectLaidOut(w);
+
+    // Once the window system has caught up with the request, the window is still not maximized.
+    // (Where it then puts a window above the screen's top is its own business.)
+    QTest::qWait(50);
+    EXPECT_EQ(w.windowState(), forms::WindowState::Normal);
+    EXPECT_FLOAT_EQ(w.width(), c.width);
+    EXPECT_FLOAT_EQ(w.height(), c.height);
+    expectLaidOut(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, Maximize,
+    ::testing::Values(MaximizeCase{"Large", LargeScreen, 13410, 10410, 975, 375},
+                      MaximizeCase{"Small", QSizeF(12000, 9000), 12000, 8640, 0, 0},
+                      MaximizeCase{"ExactlyStartHeight", QSizeF(15360, 10410), 13410, 10410, 975,
+                                   -180}),
+    caseName<MaximizeCase>);
+
+// A minimized window is not laid out: not even a control moved by hand is put back.
+TEST_F(Sizing, MinimizedWindowChangesNoControl) {
+    FrmTalbry& w = start();
+    w.CadreP(5).setHeight(1);
+    w.Pfx(9).setWidth(1000);
+    const std::vector<Box> before = snapshot(w);
+    resetResizeRuns();
+    w.setWindowState(forms::WindowState::Minimized);
+    EXPECT_GE(resizeRuns(), 1) << "the state change was reported";
+    EXPECT_EQ(snapshot(w), before);
+
+    w.setWindowState(forms::WindowState::Normal);
+    expectLaidOut(w);
+}
+
+// Narrowing until a line wraps once more: its band grows by the extra height, and every later
+// band, the panel and the scroll maximum move down by the same amount. (Lines that happen to wrap
+// at the same width add up.)
+TEST_F(Sizing, ExtraWrappedLineMovesLaterBandsDown) {
+    FrmTalbry& w = start();
+    std::vector<float> heights(LineCount + 1);
+    for (int l = 1; l <= LineCount; ++l)
+        heights[static_cast<size_t>(l)] = w.Pfx(l).height();
+    std::vector<float> bandTops(QuoteCount + 1), bandHeights(QuoteCount + 1);
+    for (int q = 1; q <= QuoteCount; ++q) {
+        bandTops[static_cast<size_t>(q)] = w.CadreP(q).top();
+        bandHeights[static_cast<size_t>(q)] = w.CadreP(q).height();
+    }
+    const float panel = w.ZoneP2.height();
+    const qint16 maximum = w.VScroll.max();
+
+    // Growth per quote at the first width (one pixel at a time) where any line grows.
+    std::vector<float> growth(QuoteCount + 1);
+    float total = 0;
+    for (float width = 13410 - 15; width >= 7000 && total == 0; width -= 15) {
+        w.setWidth(width);
+        for (int l = 1; l <= LineCount; ++l) {
+            const float extra = w.Pfx(l).height() - heights[static_cast<size_t>(l)];
+            ASSERT_GE(extra, 0) << "line " << l << " got shorter on narrowing";
+            growth[static_cast<size_t>(LineQuote()[static_cast<size_t>(l)])] += extra;
+            total += extra;
+        }
+    }
+    ASSERT_GT(total, 0) << "no line wrapped further";
+
+    float shift = 0;
+    for (int q = 1; q <= QuoteCount; ++q) {
+        const size_t i = static_cast<size_t>(q);
+        EXPECT_FLOAT_EQ(w.CadreP(q).top(), bandTops[i] + shift) << q;
+        EXPECT_FLOAT_EQ(w.CadreP(q).height(), bandHeights[i] + growth[i]) << q;
+        shift += growth[i];
+    }
+    EXPECT_FLOAT_EQ(w.ZoneP2.height(), panel + total);
+    EXPECT_EQ(w.VScroll.max(), maximum + mervane::toInt16(total));
+    expectLaidOut(w);
+}
+
+// A window taller than 16 bits can describe: the large change and the maximum saturate, the
+// window is still laid out, and nothing fails.
+TEST_F(Sizing, HugeHeightSaturatesTheScrollRange) {
+    FrmTalbry& w = start();
+    w.setHeight(60000);
+    ASSERT_FLOAT_EQ(w.height(), 60000);
+    EXPECT_FLOAT_EQ(w.ZoneP1.height(), 60000 - 1320);
+    EXPECT_EQ(w.VScroll.largeChange(), 32767);
+    EXPECT_LT(w.ZoneP2.height() - w.ZoneP1.height(), -32768);
+    EXPECT_EQ(w.VScroll.max(), -32768);
+    EXPECT_TRUE(m_fatalMessages.isEmpty());
+    expectLaidOut(w);
+}

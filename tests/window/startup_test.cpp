@@ -1,0 +1,235 @@
+// Start-up with and without saved answers, and saving them when the window closes.
+#include "windowfixture.h"
+
+#include "content.h"
+#include "judge.h"
+#include "layout.h"
+#include "verdict.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace mervane::window;
+using mervane::window::testing::caseName;
+using mervane::window::testing::WindowTest;
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Green(0, 255, 0);
+
+QString swapCase(const QString& text) {
+    QString out = text;
+    for (QChar& c : out)
+        c = c.isUpper() ? c.toLower() : c.toUpper();
+    return out;
+}
+
+} // namespace
+
+using StartUp = WindowTest;
+
+// First start: every field empty, every verdict "?" on red, the count 0 and no code.
+TEST_F(StartUp, WithoutAFileEverythingStartsEmpty) {
+    FrmTalbry& w = start();
+    for (int q = 1; q <= QuoteCount; ++q) {
+        EXPECT_EQ(w.Txt(q).text(), QString()) << q;
+        EXPECT_EQ(w.Retour(q).caption(), QStringLiteral("?")) << q;
+        EXPECT_EQ(w.Retour(q).backColor(), Red) << q;
+        EXPECT_EQ(w.CadreR(q).fillColor(), Red) << q;
+        EXPECT_FALSE(w.Retour(q).isBold()) << q;
+    }
+    EXPECT_EQ(w.LblNbR.caption(), QStringLiteral("0"));
+    EXPECT_FALSE(w.LblTxt1.isVisible());
+    EXPECT_FALSE(w.LblCode.isVisible());
+    EXPECT_TRUE(m_fatalMessages.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(savedPath())) << "starting writes nothing";
+}
+
+// Saved answers right but for letter case: every field shows its main title, all "Correct", and
+// the header shows 30 with the code computed from the titles.
+TEST_F(StartUp, AllCorrectAnswersInAnotherCaseGiveTheFullScore) {
+    QStringList lines;
+    for (const QString& title : mainTitles()) {
+        ASSERT_FALSE(title.isEmpty());
+        lines.append(swapCase(title));
+    }
+    writeSaved(fileOf(lines));
+
+    FrmTalbry& w = start();
+    for (int q = 1; q <= QuoteCount; ++q) {
+        EXPECT_EQ(w.Txt(q).text(), mainTitle(q)) << q;
+        EXPECT_EQ(w.Retour(q).caption(), QStringLiteral("Correct")) << q;
+        EXPECT_EQ(w.Retour(q).backColor(), Green) << q;
+        EXPECT_EQ(w.CadreR(q).fillColor(), Green) << q;
+        EXPECT_TRUE(w.Retour(q).isBold()) << q;
+    }
+    EXPECT_EQ(w.LblNbR.caption(), QStringLiteral("30"));
+    EXPECT_TRUE(w.LblTxt1.isVisible());
+    EXPECT_TRUE(w.LblCode.isVisible());
+    EXPECT_EQ(w.LblCode.caption(),
+              mervane::fullScoreCode(mainTitles(), mervane::content::codeMultiplier()));
+}
+
+// A file of 35 lines: the first 30 are placed, and the next save keeps exactly 30.
+TEST_F(StartUp, ExtraLinesAreIgnoredAndDroppedOnTheNextSave) {
+    QStringList lines;
+    for (int i = 1; i <= 35; ++i)
+        lines.append(QStringLiteral("#%1").arg(i));
+    writeSaved(fileOf(lines));
+
+    FrmTalbry& w = start();
+    for (int q = 1; q <= QuoteCount; ++q)
+        EXPECT_EQ(w.Txt(q).text(), QStringLiteral("#%1").arg(q));
+    close();
+    EXPECT_EQ(readSaved(), fileOf(lines.mid(0, 30)));
+}
+
+// Answers of spaces only are trimmed to empty and show "?".
+TEST_F(StartUp, SpacesOnlyAnswersBecomeEmpty) {
+    writeSaved(fileOf(QStringList(QuoteCount, QStringLiteral("   "))));
+    FrmTalbry& w = start();
+    for (int q = 1; q <= QuoteCount; ++q) {
+        EXPECT_EQ(w.Txt(q).text(), QString()) << q;
+        EXPECT_EQ(w.Retour(q).caption(), QStringLiteral("?")) << q;
+    }
+    EXPECT_EQ(w.LblNbR.caption(), QStringLiteral("0"));
+}
+
+struct DamagedFile {
+    const char* name;
+    QByteArray bytes;
+};
+
+class DamagedFiles : public WindowTest, public ::testing::WithParamInterface<DamagedFile> {};
+
+// Damaged saved files start the quiz normally, each field holding what the reader made of it.
+TEST_P(DamagedFiles, StartNormally) {
+    writeSaved(GetParam().bytes);
+    FrmTalbry& w = start();
+    EXPECT_TRUE(m_fatalMessages.isEmpty());
+    for (int q = 1; q <= QuoteCount; ++q)
+        EXPECT_LE(w.Txt(q).text().size(), mervane::MaxAnswerLength) << q;
+    EXPECT_FLOAT_EQ(w.ZoneP1.width(), 12825) << "laid out";
+    const int count = w.LblNbR.caption().toInt();
+    EXPECT_GE(count, 0);
+    EXPECT_LE(count, 30);
+}
+
+QByteArray allByteValues() {
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes.append(static_cast<char>(b));
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFiles,
+    ::testing::Values(DamagedFile{"Empty", QByteArray()},
+                      DamagedFile{"EveryByteValue", allByteValues().repeated(3)},
+                      DamagedFile{"HugeLine", QByteArray(100000, 'A') + "\r\nsecond\r\n"},
+                      DamagedFile{"ManyLines", QByteArray("x\n").repeated(100000)},
+                      DamagedFile{"NoLineEnds", QByteArray(5000, 'z')}),
+    caseName<DamagedFile>);
+
+// A line longer than a field can hold is cut to the field's limit; the next line still follows.
+TEST_F(StartUp, HugeLineIsCutToTheFieldLimit) {
+    writeSaved(QByteArray(100000, 'A') + "\r\nsecond\r\n");
+    FrmTalbry& w = start();
+    EXPECT_EQ(w.Txt(1).text().size(), mervane::MaxAnswerLength);
+    EXPECT_EQ(w.Txt(2).text(), QStringLiteral("second"));
+}
+
+// A saved file that exists but cannot be read ends start-up with the error box and is left as it
+// was. The read really fails: the file is a link to this process's memory at address 0.
+TEST_F(StartUp, UnreadableFileEndsStartUpWithTheErrorBox) {
+    if (!QFileInfo(QStringLiteral("/proc/self/mem")).isFile())
+        GTEST_SKIP() << "needs /proc/self/mem to make a read fail as any user";
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), savedPath()));
+
+    FrmTalbry& w = start();
+    EXPECT_EQ(m_fatalMessages.size(), 1);
+    EXPECT_EQ(w.LblNbR.caption(), QStringLiteral("30")) << "start-up stopped at the read";
+    EXPECT_EQ(QFileInfo(savedPath()).symLinkTarget(), QStringLiteral("/proc/self/mem"));
+}
+
+using ShutDown = WindowTest;
+
+// Closing with every field empty leaves an earlier file as it was, lines past the 30th included.
+TEST_F(ShutDown, AllFieldsEmptyLeavesTheFileUntouched) {
+    const QByteArray earlier = fileOf(QStringList(QuoteCount, QString())) + "kept\r\n";
+    writeSaved(earlier);
+    start();
+    close();
+    EXPECT_EQ(readSaved(), earlier);
+}
+
+// Earlier answers cleared by the player are not written away: the earlier file stays.
+TEST_F(ShutDown, ClearedFieldsKeepTheEarlierFile) {
+    const QByteArray earlier = fileOf({QStringLiteral("one"), QStringLiteral("two")});
+    writeSaved(earlier);
+    FrmTalbry& w = start();
+    w.Txt(1).setText(QString());
+    w.Txt(2).setText(QString());
+    close();
+    EXPECT_EQ(readSaved(), earlier);
+}
+
+struct OneAnswer {
+    const char* name;
+    int quote;
+    QString text;
+};
+
+class OneAnswerSaved : public WindowTest, public ::testing::WithParamInterface<OneAnswer> {};
+
+// One non-empty field is enough to write all 30 lines, each with CR LF, the text unchanged.
+TEST_P(OneAnswerSaved, WritesThirtyLines) {
+    FrmTalbry& w = start();
+    w.Txt(GetParam().quote).setText(GetParam().text);
+    close();
+    QStringList lines(QuoteCount);
+    lines[GetParam().quote - 1] = GetParam().text;
+    EXPECT_EQ(readSaved(), fileOf(lines));
+    EXPECT_EQ(readSaved().count("\r\n"), 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OneAnswerSaved,
+                         ::testing::Values(OneAnswer{"Plain", 5, QStringLiteral("abc")},
+                                           OneAnswer{"SpacesOnly", 2, QStringLiteral("   ")},
+                                           OneAnswer{"Accented", 30, QStringLiteral("Été œuvre")}),
+                         caseName<OneAnswer>);
+
+// Saved answers come back at the next start and are judged again.
+TEST_F(ShutDown, AnswersComeBackAtTheNextStart) {
+    FrmTalbry& w = start();
+    w.Txt(4).setText(mainTitle(4).toLower());
+    w.Txt(9).setText(QStringLiteral("Été"));
+    close();
+
+    FrmTalbry& again = start();
+    EXPECT_EQ(again.Txt(4).text(), mainTitle(4));
+    EXPECT_EQ(again.Retour(4).caption(), QStringLiteral("Correct"));
+    EXPECT_EQ(again.Txt(9).text(), QStringLiteral("Été"));
+    EXPECT_EQ(again.LblNbR.caption(), QStringLiteral("1"));
+}
+
+// A save that cannot be made is dropped without a word, and the window still closes.
+TEST_F(ShutDown, FailedSaveIsSwallowed) {
+    // The program folder is a plain file, so nothing can be created in it.
+    const QString notAFolder = m_dir.filePath(QStringLiteral("plain-file"));
+    QFile plain(notAFolder);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+
+    m_window = std::make_unique<FrmTalbry>(
+        FrmTalbryOptions{.programFolder = notAFolder,
+                         .programName = programName(),
+                         .screenSize = mervane::window::testing::LargeScreen});
+    m_window->loadAndShow();
+    m_window->Txt(1).setText(QStringLiteral("abc"));
+    close();
+    EXPECT_TRUE(m_fatalMessages.isEmpty());
+    EXPECT_EQ(QFileInfo(notAFolder).size(), 0);
+}

@@ -1,0 +1,101 @@
+#include "windowfixture.h"
+
+#include "content.h"
+#include "cp1252.h"
+#include "fatal.h"
+#include "savedanswers.h"
+#include "tables.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace mervane::window::testing {
+
+void WindowTest::SetUp() {
+    ASSERT_TRUE(m_dir.isValid());
+    // The error box would end the test program; record the message instead.
+    forms::setFatalHandler([this](const QString& message) { m_fatalMessages.append(message); });
+}
+
+void WindowTest::TearDown() {
+    m_window.reset();
+    forms::setFatalHandler({});
+}
+
+FrmTalbry& WindowTest::start(QSizeF screen) {
+    m_window = std::make_unique<FrmTalbry>(FrmTalbryOptions{
+        .programFolder = m_dir.path(), .programName = programName(), .screenSize = screen});
+    auto inner = m_window->resize;
+    m_window->resize = [this, inner] {
+        ++m_resizeRuns;
+        inner();
+    };
+    m_window->loadAndShow();
+    return *m_window;
+}
+
+void WindowTest::close() {
+    ASSERT_TRUE(m_window);
+    EXPECT_TRUE(m_window->unload());
+    m_window.reset();
+}
+
+QString WindowTest::savedPath() const {
+    return SavedAnswersPath(m_dir.path(), programName());
+}
+
+void WindowTest::writeSaved(const QByteArray& bytes) const {
+    QFile file(savedPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray WindowTest::readSaved() const {
+    QFile file(savedPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QByteArray WindowTest::fileOf(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += cp1252::encode(line) + "\r\n";
+    return bytes;
+}
+
+namespace {
+
+const AnswerTable& shippedAnswers() {
+    static const AnswerTable table = BuildAnswers(content::answerStore(), content::storeKeys());
+    return table;
+}
+
+const CodeTable& shippedCodes() {
+    static const CodeTable table = BuildCodes(content::codeStore(), content::storeKeys());
+    return table;
+}
+
+} // namespace
+
+QString WindowTest::mainTitle(int quote) {
+    return shippedAnswers().title(1, quote);
+}
+
+QString WindowTest::code(int count) {
+    return shippedCodes().code(count);
+}
+
+QStringList WindowTest::mainTitles() {
+    QStringList titles;
+    for (int q = 1; q <= QuoteCount; ++q)
+        titles.append(mainTitle(q));
+    return titles;
+}
+
+void WindowTest::typeAndEnter(int quote, const QString& text) {
+    m_window->Txt(quote).setText(text);
+    QTest::keyClick(m_window->Txt(quote).widget(), Qt::Key_Return);
+}
+
+} // namespace mervane::window::testing

@@ -1,0 +1,64 @@
+#pragma once
+// A FrmTalbry built offscreen with a temporary program folder and a fixed screen, with helpers
+// for the saved answers file beside it.
+
+#include "frmtalbry.h"
+
+#include <QByteArray>
+#include <QSizeF>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace mervane::window::testing {
+
+// 1024 x 768 pixels at 96 dpi: room for the start window.
+inline const QSizeF LargeScreen(15360, 11520);
+
+// Readable names for the rows of a parameterised table; each row has a name.
+template <class Row> std::string caseName(const ::testing::TestParamInfo<Row>& info) {
+    return info.param.name;
+}
+
+class WindowTest : public ::testing::Test {
+public:
+    // The main titles and codes, built from the shipped stores as the program builds them.
+    static QString mainTitle(int quote);
+    static QString code(int count);
+    static QStringList mainTitles();
+    // Lines in Windows-1252 with CR LF.
+    static QByteArray fileOf(const QStringList& lines);
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds the window and runs Load and the first show.
+    FrmTalbry& start(QSizeF screen = LargeScreen);
+    // Closes the window as the player does: Unload, then the window goes.
+    void close();
+
+    QString programName() const { return QStringLiteral("mervane"); }
+    QString savedPath() const;
+    void writeSaved(const QByteArray& bytes) const;
+    QByteArray readSaved() const;
+    // Judges field q as the player does: types the text, then presses Enter.
+    void typeAndEnter(int quote, const QString& text);
+
+    // Runs of Form_Resize since the last reset, nested runs included.
+    int resizeRuns() const { return m_resizeRuns; }
+    void resetResizeRuns() { m_resizeRuns = 0; }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<FrmTalbry> m_window;
+    QStringList m_fatalMessages;
+
+private:
+    int m_resizeRuns = 0;
+};
+
+} // namespace mervane::window::testing

@@ -1,0 +1,98 @@
+#pragma once
+// The quiz window: its controls in their design places, the handlers the rules name, and the
+// private routines that judge an answer and bring the verdict and the header up to date.
+
+#include "controlarray.h"
+#include "controls.h"
+#include "form.h"
+#include "tables.h"
+
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace mervane::window {
+
+struct Layout;
+
+// A picture box as the container of the controls placed in it; passing the box itself would
+// pick its (deleted) copy constructor.
+inline forms::Container& inside(forms::PictureBox& box) {
+    return box;
+}
+
+// Where the window finds its surroundings; tests replace them.
+struct FrmTalbryOptions {
+    std::optional<QString> programFolder; // default: the running program's folder
+    std::optional<QString> programName;   // default: its file name without extension
+    QSizeF screenSize;                    // twips; empty: the real screen
+};
+
+class FrmTalbry : public forms::Form {
+public:
+    explicit FrmTalbry(FrmTalbryOptions options = {});
+    ~FrmTalbry() override;
+
+    // The controls, named and nested as the design has them. Declaration order is creation
+    // order, which is also drawing order among siblings.
+    forms::PictureBox ZoneT1{*this};
+    forms::PictureBox ZoneT2{inside(ZoneT1)};
+    forms::Label LblNbR{inside(ZoneT2)};
+    forms::Label LblTxt4{inside(ZoneT2)};
+    forms::Label LblTxt1{inside(ZoneT2)};
+    forms::Label LblCode{inside(ZoneT2)};
+    forms::Label LblTitre{inside(ZoneT2)};
+    forms::Label LblSite{inside(ZoneT2)};
+    forms::VScrollBar VScroll{*this};
+    forms::PictureBox ZoneP1{*this};
+    forms::PictureBox ZoneP2{inside(ZoneP1)};
+    // Per quote, 1..30.
+    forms::ControlArray<forms::Shape> CadreP;
+    forms::ControlArray<forms::PictureBox> CadreT;
+    forms::ControlArray<forms::Shape> CadreR;
+    forms::ControlArray<forms::Label> No;
+    forms::ControlArray<forms::TextBox> Txt;
+    forms::ControlArray<forms::Label> Retour;
+    // Per dialogue line, 1..44.
+    forms::ControlArray<forms::Label> Trt;
+    forms::ControlArray<forms::Label> Pfx;
+
+    // Size limits in twips, set by Form_Load before the first layout.
+    qint16 MinWidth = 0;
+    qint16 MaxWidth = 0;
+    qint16 MinHeight = 0;
+    qint16 StartHeight = 0;
+
+    // Event handlers, bound in the constructor; public so that tests and benchmarks can run one
+    // directly.
+    void Form_Load();
+    void Form_Resize();
+    void Form_Unload(qint16& Cancel);
+    void Txt_KeyPress(int Index, qint16& KeyAscii);
+    void Txt_LostFocus(int Index);
+
+    // The saved answers file, formed anew at every use.
+    QString savedAnswersPath() const;
+
+private:
+    void buildControls();
+    void bindEvents();
+    void applyLayout(const Layout& layout);
+
+    void EvaluateAnswer(int n);
+    void ShowVerdict(int n, qint16 s);
+    void UpdateScore();
+
+    QStringList ReadSavedAnswers() const;
+    void PlaceSavedAnswers(const QStringList& SavedAnswers);
+    void WriteSavedAnswers() const;
+    QStringList fieldTexts() const;
+
+    FrmTalbryOptions m_options;
+    AnswerTable Answers;
+    CodeTable Codes;
+};
+
+} // namespace mervane::window

@@ -1,0 +1,65 @@
+// Judging an answer on screen: the field, its verdict and the header's count and code.
+#include "frmtalbry.h"
+
+#include "content.h"
+#include "judge.h"
+#include "layout.h"
+#include "verdict.h"
+
+#include <QColor>
+
+namespace mervane::window {
+
+namespace {
+
+QColor toColor(const Rgb& rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+constexpr qint16 KeyEnter = 13;
+
+} // namespace
+
+void FrmTalbry::Txt_KeyPress(int Index, qint16& KeyAscii) {
+    if (KeyAscii == KeyEnter) {
+        KeyAscii = 0;
+        EvaluateAnswer(Index);
+    }
+}
+
+void FrmTalbry::Txt_LostFocus(int Index) {
+    EvaluateAnswer(Index);
+}
+
+void FrmTalbry::EvaluateAnswer(int n) {
+    const Judgement judgement = judgeAnswer(Answers, n, Txt(n).text());
+    Txt(n).setText(judgement.text);
+    ShowVerdict(n, judgement.score);
+    UpdateScore();
+}
+
+void FrmTalbry::ShowVerdict(int n, qint16 s) {
+    const Verdict verdict = verdictFor(s);
+    const QColor colour = toColor(verdict.colour);
+    Retour(n).setCaption(verdict.caption);
+    Retour(n).setBackColor(colour);
+    Retour(n).setBold(verdict.bold);
+    CadreR(n).setFillColor(colour);
+}
+
+void FrmTalbry::UpdateScore() {
+    QStringList captions;
+    captions.reserve(QuoteCount);
+    for (int q = 1; q <= QuoteCount; ++q)
+        captions.append(Retour(q).caption());
+    const int c = countCorrect(captions);
+    // The fields matter only to the full-score code.
+    const HeaderState header = headerFor(c, Codes, c == QuoteCount ? fieldTexts() : QStringList(),
+                                         content::codeMultiplier());
+    LblNbR.setCaption(header.count);
+    LblTxt1.setVisible(header.codeVisible);
+    LblCode.setVisible(header.codeVisible);
+    LblCode.setCaption(header.code);
+}
+
+} // namespace mervane::window
