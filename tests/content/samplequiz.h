@@ -1,0 +1,16 @@
+#pragma once
+// A small, valid quiz source for the generator tests, with titles that are hard to store:
+// accents, apostrophes, a 67-character title, four titles for one quote.
+
+#include "quizsource.h"
+
+#include <QString>
+
+namespace mervane::storegen::test {
+
+QuizSource sampleQuiz();
+
+// The source in the text format of content/quiz.txt.
+QString quizText(const QuizSource& source);
+
+} // namespace mervane::storegen::test
