@@ -5,12 +5,15 @@
 #include <QSet>
 
 #include <algorithm>
+#include <numeric>
 
 #include <limits>
 
 namespace mervane::storegen {
 
 namespace {
+
+static_assert(std::accumulate(LinesPerQuote.begin(), LinesPerQuote.end(), 0) == DialogueLineCount);
 
 [[noreturn]] void fail(const QString& message) {
     throw StoreGenError(message.toStdString());
@@ -24,7 +27,8 @@ namespace {
 }
 
 QString describe(QChar c) {
-    return QStringLiteral("\"%1\" (U+%2)").arg(c).arg(c.unicode(), 4, 16, QChar(u'0')).toUpper();
+    const QString hex = QString::number(c.unicode(), 16).rightJustified(4, u'0').toUpper();
+    return QStringLiteral("\"%1\" (U+%2)").arg(c).arg(hex);
 }
 
 // A character the code page lacks could only be saved as "?", and a control character would
