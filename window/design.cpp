@@ -64,7 +64,9 @@ FrmTalbryDesign build() {
                            .font = font("Arial Black", 26.25, false, true),
                            .toolTip = QStringLiteral("Retrouvez les titres des films dont ont été "
                                                      "tirées les répliques ci-dessous.")}};
-    d.lblSite = {.place = {11400, 150, 1455, 375},
+    // Wider than the original 1455 (to the left, the right edge stays at 12855): the site's name
+    // is longer than the label was drawn for and would be cut off.
+    d.lblSite = {.place = {10845, 150, 2010, 375},
                  .caption = SiteName,
                  .look = {.foreColor = QColor(0, 0, 255),
                           .backColor = HeaderBlue,
