@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace forms {
 
@@ -60,9 +61,7 @@ struct Form::Impl {
 
     // After the program turns a maximized window back into a normal one, the window system may
     // still deliver the maximized geometry (and the geometry it restores) that it had queued.
-    bool expectStale = false;
-    QSize staleMaximized;
-    QSize staleRestored;
+    std::vector<QSize> staleSizes;
 
     bool unloaded = false;
 
@@ -89,7 +88,7 @@ struct Form::Impl {
         if (wanted == widget->size() || requests.isRefused(wanted, widget->size()))
             return;
         if (widget->isVisible())
-            requests.requested(wanted);
+            requests.requested(wanted, widget->size());
         ++applying;
         widget->resize(wanted);
         --applying;
@@ -115,31 +114,68 @@ struct Form::Impl {
         runHandler(form.resize);
     }
 
+    // Tells apart what the window system answered. Qt delivers one answer to the QWindow and
+    // to the widget, in either order, or to the QWindow alone when the widget has that size
+    // already; each answer is counted once.
+    void classify(QSize answered) {
+        staleAnswer = state() == WindowState::Normal &&
+                      std::find(staleSizes.begin(), staleSizes.end(), answered) != staleSizes.end();
+        if (staleAnswer)
+            return; // resized() puts the program's size back
+        lastAnswer = requests.answered(answered);
+        // The window system has caught up: a request of ours or the player's own resize.
+        if (lastAnswer != SizeRequests::Answer::Superseded)
+            staleSizes.clear();
+    }
+    std::optional<QSize> seenByWindow;
+    std::optional<QSize> seenByWidget;
+    bool staleAnswer = false;
+
     void windowSystemResized(QSize answered) {
-        if (expectStale && state() == WindowState::Normal &&
-            (answered == staleMaximized || answered == staleRestored)) {
-            lastAnswer = SizeRequests::Answer::Superseded; // handled in resized()
-            staleAnswer = true;
+        if (seenByWidget == answered) {
+            seenByWidget.reset();
             return;
         }
-        lastAnswer = requests.answered(answered);
-        if (lastAnswer != SizeRequests::Answer::Superseded)
-            expectStale = false;
+        classify(answered);
+        seenByWindow = answered;
     }
-    bool staleAnswer = false;
+
+    // The client size of a maximized window: the screen's work area less the decorations.
+    QSize maximizedSize() const {
+        const QScreen* screen = widget->screen();
+        if (screen == nullptr)
+            return {};
+        const QSize decorations = widget->frameGeometry().size() - widget->size();
+        return screen->availableGeometry().size() - decorations;
+    }
 
     void resized(bool spontaneous) {
         if (applying > 0)
             return;
-        if (spontaneous && staleAnswer) {
-            staleAnswer = false;
+        if (!spontaneous) {
+            report();
+            return;
+        }
+        if (seenByWindow == widget->size()) {
+            seenByWindow.reset();
+        } else {
+            classify(widget->size());
+            seenByWidget = widget->size();
+        }
+        if (staleAnswer) {
             applySize();
             applyPosition();
             return;
         }
-        if (spontaneous && lastAnswer == SizeRequests::Answer::Superseded)
+        if (lastAnswer == SizeRequests::Answer::Superseded)
             return; // a later answer brings the size last asked for
         report();
+    }
+
+    // The stale geometry moves the window too; the move arrives after the resize.
+    void moved(bool spontaneous) {
+        if (spontaneous && applying == 0 && staleAnswer)
+            applyPosition();
     }
 
     void stateChanged() {
@@ -151,17 +187,18 @@ struct Form::Impl {
         const WindowState from = state();
         if (wanted == from)
             return;
-        const QSize before = widget->size();
+        const QSize maximized = from == WindowState::Maximized ? maximizedSize() : QSize();
         const QSize restored = widget->normalGeometry().size();
         ++applying;
         widget->setWindowState(toQt(wanted));
         --applying;
         if (from == WindowState::Maximized && wanted == WindowState::Normal &&
             widget->isVisible()) {
-            expectStale = true;
-            staleMaximized = before;
-            staleRestored = restored;
-            requests.forgetRequests();
+            for (const QSize size : {maximized, restored}) {
+                if (size.isValid() &&
+                    std::find(staleSizes.begin(), staleSizes.end(), size) == staleSizes.end())
+                    staleSizes.push_back(size);
+            }
         }
         if (wanted == WindowState::Normal)
             applySize();
@@ -202,6 +239,9 @@ Form::Form() : d(std::make_unique<Impl>(*this)) {
     };
     d->widget->resized = [this](bool spontaneous) {
         d->resized(spontaneous);
+    };
+    d->widget->moved = [this](bool spontaneous) {
+        d->moved(spontaneous);
     };
     d->widget->stateChanged = [this] {
         d->stateChanged();

@@ -1,6 +1,7 @@
 #include "formwidget.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QWindow>
 
@@ -37,6 +38,12 @@ void FormWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (resized)
         resized(event->spontaneous());
+}
+
+void FormWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (moved)
+        moved(event->spontaneous());
 }
 
 void FormWidget::changeEvent(QEvent* event) {

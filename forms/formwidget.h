@@ -17,6 +17,7 @@ public:
 
     std::function<void(QSize answered)> windowSystemResized; // before the widget resizes
     std::function<void(bool spontaneous)> resized;
+    std::function<void(bool spontaneous)> moved;
     std::function<void()> stateChanged;
     std::function<bool()> closing; // false keeps the window open
 
@@ -24,6 +25,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

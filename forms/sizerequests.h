@@ -16,22 +16,27 @@ public:
     enum class Answer {
         Granted,     // the last size asked for
         Superseded,  // an earlier request, with a later one still to come
-        Replaced,    // another size than the one asked for: the last request is refused
+        Replaced,    // another size than the one asked for, or at once the size before it:
+                     // the last request is refused
         Unrequested, // nothing was asked: the player or the window manager resized
     };
 
-    void requested(QSize size);
+    void requested(QSize size, QSize from);
     Answer answered(QSize size);
     // Whether asking for this size again, at this real size, would only be refused again.
     bool isRefused(QSize request, QSize current) const;
-    void forgetRequests() { m_pending.clear(); }
 
 private:
     struct Refusal {
         QSize request;
         QSize actual;
     };
-    std::vector<QSize> m_pending;
+    struct Request {
+        QSize size;
+        QSize from;
+    };
+    std::vector<Request> m_pending;
+    std::optional<Request> m_lastGranted; // until the window system changes the size itself
     std::optional<Refusal> m_refusal;
 };
 

@@ -3,15 +3,9 @@
 #include "fatal.h"
 #include "scrollbarwidget.h"
 
-#include <QWheelEvent>
-
 #include <algorithm>
 
 namespace forms {
-
-void ScrollBarWidget::wheelEvent(QWheelEvent* event) {
-    event->ignore();
-}
 
 namespace {
 ScrollBarWidget* bar(const Control& control) {

@@ -1,0 +1,207 @@
+#include "form.h"
+
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <QtGui/qpa/qwindowsysteminterface.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// At the offscreen platform's 96 dpi a client pixel is 15 twips.
+constexpr float outerWidth(int clientPixels) {
+    return clientPixels * 15.0f + forms::FrameWidth;
+}
+constexpr float outerHeight(int clientPixels) {
+    return clientPixels * 15.0f + forms::FrameHeight;
+}
+
+class FormTest : public testing::Test {
+protected:
+    void SetUp() override {
+        form.setWidth(outerWidth(500));
+        form.setHeight(outerHeight(400));
+        form.resize = [this] {
+            ++resizes;
+            if (onResize)
+                onResize();
+        };
+        form.window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window()));
+        settle();
+        resizes = 0;
+    }
+    static void settle() { QTest::qWait(50); }
+
+    forms::Form form;
+    int resizes = 0;
+    std::function<void()> onResize;
+};
+
+// Setting the width raises Resize once; setting the same width again raises nothing.
+TEST_F(FormTest, SettingTheWidthRaisesResizeOnce) {
+    form.setWidth(9000);
+    EXPECT_EQ(resizes, 1);
+    form.setWidth(9000);
+    settle();
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(form.window()->width(), 592);
+}
+
+// A size set inside Resize runs its own Resize to the end before the outer assignment returns.
+TEST_F(FormTest, NestedResizeFinishesBeforeTheSetterReturns) {
+    std::vector<QString> trace;
+    onResize = [&] {
+        const float width = form.width();
+        trace.push_back(QStringLiteral("begin %1").arg(width));
+        if (width < 7000)
+            form.setWidth(7000);
+        trace.push_back(QStringLiteral("end %1").arg(width));
+    };
+    form.setWidth(6000);
+    trace.push_back(QStringLiteral("returned"));
+    const std::vector<QString> expected{"begin 6000", "begin 7000", "end 7000", "end 6000",
+                                        "returned"};
+    EXPECT_EQ(trace, expected);
+    EXPECT_EQ(form.width(), 7000);
+}
+
+// Sizes read back exactly as set while the window has the size they round to.
+TEST_F(FormTest, SizesReadBackAsSet) {
+    for (const float width : {7000.0f, 13410.0f, 8000.5f}) {
+        form.setWidth(width);
+        EXPECT_EQ(form.width(), width);
+    }
+    form.setHeight(1890);
+    EXPECT_EQ(form.height(), 1890);
+    EXPECT_EQ(form.window()->height(), 100);
+}
+
+// A resize by the window system is reported once, with the size the window really has.
+TEST_F(FormTest, ASpontaneousResizeIsReportedOnce) {
+    QWindow* window = form.window()->windowHandle();
+    QWindowSystemInterface::handleGeometryChange(window,
+                                                 QRect(window->position(), QSize(640, 300)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return resizes > 0; }, 1000));
+    settle();
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(form.width(), outerWidth(640));
+    EXPECT_EQ(form.height(), outerHeight(300));
+}
+
+// A maximize by the window manager, turned by Resize into a normal centred window, stays so
+// even when the window manager delivers its maximized geometry only afterwards.
+class MaximizeTest : public FormTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(MaximizeTest, AMaximizeTurnedIntoANormalWindowStaysNormal) {
+    const bool lateMaximizedGeometry = GetParam();
+    form.setScreenSizeOverride(QSizeF(15360, 11520));
+    QWindow* window = form.window()->windowHandle();
+    const QRect maximized = window->screen()->availableGeometry().adjusted(2, 2, -2, -2);
+    onResize = [&] {
+        if (form.windowState() == forms::WindowState::Maximized) {
+            form.setWindowState(forms::WindowState::Normal);
+            if (lateMaximizedGeometry) // as a window manager answers, in the order asked
+                QWindowSystemInterface::handleGeometryChange(window, maximized);
+            form.setHeight(10410);
+            form.setWidth(13410);
+            form.setLeft((form.screenWidth() - form.width()) / 2);
+            form.setTop((form.screenHeight() - form.height()) / 2 - 180);
+        }
+    };
+    form.window()->setWindowState(Qt::WindowMaximized);
+    QTest::qWait(200);
+    EXPECT_EQ(form.windowState(), forms::WindowState::Normal);
+    EXPECT_FALSE(form.window()->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(form.width(), 13410);
+    EXPECT_EQ(form.height(), 10410);
+    EXPECT_EQ(form.window()->size(), QSize(886, 668));
+    EXPECT_EQ(form.left(), 975);
+    EXPECT_EQ(form.top(), 375);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, MaximizeTest, testing::Bool());
+
+// Minimizing raises Resize, with the state minimized.
+TEST_F(FormTest, MinimizingRaisesResize) {
+    std::vector<forms::WindowState> states;
+    onResize = [&] {
+        states.push_back(form.windowState());
+    };
+    form.setWindowState(forms::WindowState::Minimized);
+    EXPECT_EQ(states, std::vector{forms::WindowState::Minimized});
+    form.setWindowState(forms::WindowState::Minimized);
+    EXPECT_EQ(states.size(), 1u);
+}
+
+// A window manager that keeps another width than the one asked for cannot drive Resize into
+// an endless loop; the form then reports the width it really has.
+TEST_F(FormTest, ARefusedSizeIsNotAskedForAgain) {
+    QWidget* window = form.window();
+    // The "window manager" answers every other width with 600 pixels, as a tiling one does.
+    struct Refuser : QObject {
+        QWidget* window;
+        explicit Refuser(QWidget* w) : window(w) { w->installEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Resize && !event->spontaneous() &&
+                window->width() != 600) {
+                QTimer::singleShot(0, window, [w = window] {
+                    QWindowSystemInterface::handleGeometryChange(
+                        w->windowHandle(), QRect(w->geometry().topLeft(), QSize(600, w->height())));
+                });
+            }
+            return false;
+        }
+    } refuser(window);
+    onResize = [&] {
+        if (form.width() > 8000)
+            form.setWidth(8000);
+    };
+    form.setWidth(8000);
+    QTest::qWait(300);
+    EXPECT_LT(resizes, 6);
+    EXPECT_EQ(window->width(), 600);
+    EXPECT_EQ(form.width(), outerWidth(600));
+}
+
+// Load runs before the window shows, and the size it sets is the size the window shows at.
+TEST(FormLoad, LoadRunsBeforeShowing) {
+    forms::Form form;
+    bool shownDuringLoad = true;
+    form.load = [&] {
+        shownDuringLoad = form.window()->isVisible();
+        form.setWidth(9000);
+        form.setHeight(6000);
+    };
+    form.loadAndShow();
+    EXPECT_FALSE(shownDuringLoad);
+    EXPECT_TRUE(form.window()->isVisible());
+    EXPECT_EQ(form.width(), 9000);
+    EXPECT_EQ(form.window()->size(), QSize(592, 374));
+}
+
+// Closing the window raises Unload; Cancel keeps it open, and a completed unload is not
+// raised again.
+TEST(FormUnload, CloseRaisesUnloadAndCancelKeepsTheWindow) {
+    forms::Form form;
+    int unloads = 0;
+    qint16 answer = 1;
+    form.unloadEvent = [&](qint16& cancel) {
+        ++unloads;
+        cancel = answer;
+    };
+    form.window()->show();
+    EXPECT_FALSE(form.window()->close());
+    EXPECT_TRUE(form.window()->isVisible());
+    answer = 0;
+    EXPECT_TRUE(form.window()->close());
+    EXPECT_FALSE(form.window()->isVisible());
+    EXPECT_TRUE(form.unload());
+    EXPECT_EQ(unloads, 2);
+}
+
+} // namespace

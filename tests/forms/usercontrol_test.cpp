@@ -1,0 +1,18 @@
+#include "form.h"
+#include "usercontrol.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A user control sits at 0,0 in its design size and stays hidden when the form shows.
+TEST(UserControl, PlacedInItsDesignSizeAndHidden) {
+    forms::Form form;
+    forms::UserControl control(form, QSizeF(300, 135));
+    form.window()->show();
+    EXPECT_EQ(control.geometry(), QRect(0, 0, 20, 9));
+    EXPECT_FALSE(control.isVisible());
+    EXPECT_EQ(control.parentWidget(), form.client());
+}
+
+} // namespace
