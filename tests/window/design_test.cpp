@@ -70,6 +70,12 @@ TEST_F(Design, NumberedQuotesWithTheirLines) {
     }
 }
 
+// The layout's line-to-quote table groups the lines as the content writes them.
+TEST(LineGrouping, AgreesWithTheContent) {
+    for (int l = 1; l <= LineCount; ++l)
+        EXPECT_EQ(LineQuote()[static_cast<size_t>(l)], mervane::content::quoteOfLine(l)) << l;
+}
+
 // A pointing hand over the site label, an I-beam over the answer frames, and a window icon in
 // every size the desktop asks for.
 TEST_F(Design, CursorsAndIcon) {

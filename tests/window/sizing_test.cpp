@@ -288,3 +288,15 @@ TEST_F(Sizing, HugeHeightSaturatesTheScrollRange) {
     EXPECT_TRUE(m_fatalMessages.isEmpty());
     expectLaidOut(w);
 }
+
+// A drag past the smallest width that also changes the height: the width is set back and the
+// dragged height stays. Disabled until forms::Form stops re-sending the height the program last
+// set when only the width is assigned (today the window jumps back to its earlier height).
+TEST_F(Sizing, DISABLED_DragPastMinWidthKeepsTheDraggedHeight) {
+    FrmTalbry& w = start();
+    // 300 x 400 pixels of client area, as a window manager reports a corner drag.
+    w.window()->resize(300, 400);
+    EXPECT_FLOAT_EQ(w.width(), 7000);
+    EXPECT_FLOAT_EQ(w.height(), 400 * 15 + forms::FrameHeight);
+    expectLaidOut(w);
+}
