@@ -21,7 +21,9 @@ public:
     // Wraps words; keeps the width it is given and takes the height of its caption wrapped at
     // that width as soon as the width (or caption, or font) is set.
     void setWordWrap(bool wrap);
+    // A label that sizes itself keeps the size of its caption whatever size it is given.
     void setWidth(float twips) override;
+    void setHeight(float twips) override;
 
     std::function<void()> click;
 

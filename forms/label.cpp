@@ -56,8 +56,12 @@ void Label::setWordWrap(bool wrap) {
 
 void Label::setWidth(float twips) {
     Control::setWidth(twips);
-    if (m_wordWrap)
-        fit();
+    fit();
+}
+
+void Label::setHeight(float twips) {
+    Control::setHeight(twips);
+    fit();
 }
 
 void Label::fit() {

@@ -184,6 +184,35 @@ TEST(FormLoad, LoadRunsBeforeShowing) {
     EXPECT_EQ(form.window()->size(), QSize(592, 374));
 }
 
+// The start-up sequence: Load asks for the maximized state, Resize turns it into a normal
+// centred window, and the window shows so.
+TEST(FormLoad, AMaximizeAskedForDuringLoadShowsNormal) {
+    forms::Form form;
+    form.setScreenSizeOverride(QSizeF(15360, 11520));
+    int resizes = 0;
+    form.resize = [&] {
+        ++resizes;
+        if (form.windowState() == forms::WindowState::Maximized) {
+            form.setWindowState(forms::WindowState::Normal);
+            form.setHeight(10410);
+            form.setWidth(13410);
+            form.setLeft((form.screenWidth() - form.width()) / 2);
+            form.setTop((form.screenHeight() - form.height()) / 2 - 180);
+        }
+    };
+    form.load = [&] {
+        form.setWindowState(forms::WindowState::Maximized);
+    };
+    form.loadAndShow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window()));
+    QTest::qWait(100);
+    EXPECT_EQ(form.windowState(), forms::WindowState::Normal);
+    EXPECT_EQ(form.window()->size(), QSize(886, 668));
+    EXPECT_EQ(form.left(), 975);
+    EXPECT_EQ(form.top(), 375);
+    EXPECT_LE(resizes, 6);
+}
+
 // Closing the window raises Unload; Cancel keeps it open, and a completed unload is not
 // raised again.
 TEST(FormUnload, CloseRaisesUnloadAndCancelKeepsTheWindow) {

@@ -74,6 +74,15 @@ TEST_F(WrappedLabel, MeasuresOnlyWhenSomethingChanged) {
     EXPECT_GT(label.height(), longer);
 }
 
+// The design's height of a wrapping label gives way to its caption's.
+TEST_F(WrappedLabel, KeepsItsCaptionsHeightWhateverItIsGiven) {
+    label.setGeometry(600, 90, 2155, 255);
+    const float fitted = label.height();
+    EXPECT_GT(fitted, 255);
+    label.setHeight(255);
+    EXPECT_EQ(label.height(), fitted);
+}
+
 // An auto-sized label takes the size of its caption on one line.
 TEST(AutoSizedLabel, TakesItsCaptionsSize) {
     forms::Form form;
