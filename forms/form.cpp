@@ -62,6 +62,10 @@ struct Form::Impl {
     // After the program turns a maximized window back into a normal one, the window system may
     // still deliver the maximized geometry (and the geometry it restores) that it had queued.
     std::vector<QSize> staleSizes;
+    bool staleAnswer = false; // the answer being delivered is one of those
+    // The answer being delivered, by whichever of the QWindow and the widget saw it first.
+    std::optional<QSize> seenByWindow;
+    std::optional<QSize> seenByWidget;
 
     bool unloaded = false;
 
@@ -127,10 +131,6 @@ struct Form::Impl {
         if (lastAnswer != SizeRequests::Answer::Superseded)
             staleSizes.clear();
     }
-    std::optional<QSize> seenByWindow;
-    std::optional<QSize> seenByWidget;
-    bool staleAnswer = false;
-
     void windowSystemResized(QSize answered) {
         if (seenByWidget == answered) {
             seenByWidget.reset();

@@ -20,6 +20,15 @@ constexpr float outerHeight(int clientPixels) {
     return clientPixels * 15.0f + forms::FrameHeight;
 }
 
+// What a window manager does: it tells Qt the window's new geometry. The window system speaks
+// in device pixels.
+void windowManagerSets(QWindow* window, QRect logical) {
+    const qreal ratio = window->devicePixelRatio();
+    QWindowSystemInterface::handleGeometryChange(
+        window, QRect((QPointF(logical.topLeft()) * ratio).toPoint(),
+                      (QSizeF(logical.size()) * ratio).toSize()));
+}
+
 class FormTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -84,8 +93,7 @@ TEST_F(FormTest, SizesReadBackAsSet) {
 // A resize by the window system is reported once, with the size the window really has.
 TEST_F(FormTest, ASpontaneousResizeIsReportedOnce) {
     QWindow* window = form.window()->windowHandle();
-    QWindowSystemInterface::handleGeometryChange(window,
-                                                 QRect(window->position(), QSize(640, 300)));
+    windowManagerSets(window, QRect(window->position(), QSize(640, 300)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return resizes > 0; }, 1000));
     settle();
     EXPECT_EQ(resizes, 1);
@@ -101,12 +109,12 @@ TEST_P(MaximizeTest, AMaximizeTurnedIntoANormalWindowStaysNormal) {
     const bool lateMaximizedGeometry = GetParam();
     form.setScreenSizeOverride(QSizeF(15360, 11520));
     QWindow* window = form.window()->windowHandle();
-    const QRect maximized = window->screen()->availableGeometry().adjusted(2, 2, -2, -2);
+    const QRect maximized = window->screen()->availableGeometry() - window->frameMargins();
     onResize = [&] {
         if (form.windowState() == forms::WindowState::Maximized) {
             form.setWindowState(forms::WindowState::Normal);
             if (lateMaximizedGeometry) // as a window manager answers, in the order asked
-                QWindowSystemInterface::handleGeometryChange(window, maximized);
+                windowManagerSets(window, maximized);
             form.setHeight(10410);
             form.setWidth(13410);
             form.setLeft((form.screenWidth() - form.width()) / 2);
@@ -150,8 +158,8 @@ TEST_F(FormTest, ARefusedSizeIsNotAskedForAgain) {
             if (event->type() == QEvent::Resize && !event->spontaneous() &&
                 window->width() != 600) {
                 QTimer::singleShot(0, window, [w = window] {
-                    QWindowSystemInterface::handleGeometryChange(
-                        w->windowHandle(), QRect(w->geometry().topLeft(), QSize(600, w->height())));
+                    windowManagerSets(w->windowHandle(),
+                                      QRect(w->geometry().topLeft(), QSize(600, w->height())));
                 });
             }
             return false;
