@@ -54,7 +54,11 @@ bool replaceFileAtomically(const QString& path, const std::function<bool(QIODevi
     } else {
         written = writeBody(file);
     }
-    if (!written) {
+    // QSaveFile holds small writes in a buffer, so a write the disk refuses (full, over quota, over
+    // the file size limit) only fails when that buffer is flushed inside commit(), and commit()
+    // then renames the cut-off file over the old one and reports success all the same. Flushing
+    // here first, and giving up when that fails, keeps the old file.
+    if (!written || !file.flush()) {
         file.cancelWriting();
         return false;
     }

@@ -5,6 +5,7 @@
 #include "designapply.h"
 #include "layout.h"
 #include "savedanswers.h"
+#include "savedlocation.h"
 
 #include <QIcon>
 #include <QWidget>
@@ -104,8 +105,8 @@ void FrmTalbry::bindEvents() {
 }
 
 QString FrmTalbry::savedAnswersPath() const {
-    return SavedAnswersPath(m_options.programFolder.value_or(forms::appPath()),
-                            m_options.programName.value_or(forms::exeName()));
+    return savedAnswersLocation(m_options.programFolder.value_or(forms::appPath()),
+                                m_options.programName.value_or(forms::exeName()));
 }
 
 QStringList FrmTalbry::fieldTexts() const {

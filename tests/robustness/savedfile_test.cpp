@@ -1,7 +1,7 @@
 // The saved answers file against damaged and unusual files, at the engine's level: every byte a
 // line can hold comes back unchanged through a read and the next save, a gigantic line costs no
 // more memory than a small one, a file reached through a symbolic link is read and saved where
-// the link points, and a save cut off halfway leaves the earlier file whole.
+// the link points, and a save cut off halfway or refused by the disk leaves the earlier file whole.
 #include "atomicfile.h"
 #include "judge.h"
 #include "savedanswers.h"
@@ -13,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -196,4 +198,32 @@ TEST(SaveCutOff, OldFileStaysWhole) {
     EXPECT_TRUE(writeSavedAnswers(path, answers));
     setWriteLimitForTesting(-1);
     EXPECT_EQ(readSavedAnswers(path), answers);
+}
+
+// A disk that refuses the new file's bytes only once they leave the write buffer (here the file
+// size limit; a full disk acts the same): the save reports failure and the old file stays whole,
+// not replaced by a cut-off copy. Run in a child, so that the limit binds nothing else.
+TEST(SaveRefusedByTheDisk, OldFileStaysWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("mervane.REP");
+    ASSERT_TRUE(writeBytes(path, "old\r\n"));
+    QStringList answers(SavedLineCount);
+    answers[0] = QString(300, u'a'); // well past the limit, yet small enough to sit in the buffer
+    answers[1] = "b";
+
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN); // a refused write then fails with EFBIG instead of killing
+        const rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(writeSavedAnswers(path, answers) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "child status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the refused save was reported as done";
+    EXPECT_EQ(readBytes(path), "old\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"mervane.REP"}));
 }

@@ -1,0 +1,94 @@
+#include "signals.h"
+
+#include <QSocketNotifier>
+
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+namespace mervane::app {
+
+#if defined(Q_OS_UNIX)
+
+namespace {
+
+// The pair's ends: the handler writes into [0], the notifier reads from [1].
+int pipeEnds[2] = {-1, -1};
+
+// Only async-signal-safe work here: one write of one byte, errno left as it was found. The write
+// end does not block, so a flood of signals drops bytes rather than hanging in the handler; one
+// byte is enough to shut down.
+extern "C" void relaySignal(int signal) {
+    const int savedErrno = errno;
+    const char byte = static_cast<char>(signal);
+    [[maybe_unused]] const ssize_t written = ::write(pipeEnds[0], &byte, 1);
+    errno = savedErrno;
+}
+
+void setHandler(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(signal, &action, nullptr);
+}
+
+} // namespace
+
+const int SignalRelay::Signals[3] = {SIGTERM, SIGINT, SIGHUP};
+
+SignalRelay::SignalRelay(std::function<void(int)> onSignal, QObject* parent)
+    : QObject(parent), m_onSignal(std::move(onSignal)) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pipeEnds) != 0) {
+        // Without the pair the signals keep their default action and end the program as they
+        // always did; nothing worse than that can follow.
+        pipeEnds[0] = pipeEnds[1] = -1;
+        return;
+    }
+    ::fcntl(pipeEnds[0], F_SETFL, ::fcntl(pipeEnds[0], F_GETFL) | O_NONBLOCK);
+    m_notifier = new QSocketNotifier(pipeEnds[1], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SignalRelay::readSignals);
+    for (const int signal : Signals)
+        setHandler(signal, relaySignal);
+}
+
+SignalRelay::~SignalRelay() {
+    if (m_notifier == nullptr)
+        return;
+    for (const int signal : Signals)
+        setHandler(signal, SIG_DFL);
+    delete m_notifier;
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+    pipeEnds[0] = pipeEnds[1] = -1;
+}
+
+void SignalRelay::readSignals() {
+    char byte = 0;
+    if (::read(pipeEnds[1], &byte, 1) != 1)
+        return;
+    if (m_onSignal)
+        m_onSignal(static_cast<unsigned char>(byte));
+}
+
+#else
+
+// A Windows GUI program receives none of these signals; the end of the session reaches it as
+// QGuiApplication::commitDataRequest instead.
+const int SignalRelay::Signals[3] = {0, 0, 0};
+
+SignalRelay::SignalRelay(std::function<void(int)> onSignal, QObject* parent)
+    : QObject(parent), m_onSignal(std::move(onSignal)) {}
+
+SignalRelay::~SignalRelay() = default;
+
+void SignalRelay::readSignals() {}
+
+#endif
+
+} // namespace mervane::app

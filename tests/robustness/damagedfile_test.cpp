@@ -1,0 +1,154 @@
+// Damaged and unusual saved answers files through the real start-up of the window: each starts as
+// the reading rules say (no crash, no error box), and the next save writes the 30 fields back as
+// CR LF lines; where the file held bytes of every kind, they come back unchanged.
+#include "programfixture.h"
+#include "unprivileged.h"
+
+#include "cp1252.h"
+#include "judge.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+
+using namespace mervane;
+using namespace mervane::robustness;
+
+namespace {
+
+QByteArray thirtyLines(const QByteArray& first) {
+    QByteArray bytes = first + "\r\n";
+    for (int line = 2; line <= QuoteCount; ++line)
+        bytes += "\r\n";
+    return bytes;
+}
+
+QByteArray everyByteBut(QByteArrayView left) {
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b) {
+        if (!left.contains(char(b)))
+            bytes.append(char(b));
+    }
+    return bytes;
+}
+
+QByteArray numberedLines(int count) {
+    QByteArray bytes;
+    bytes.reserve(count * 12);
+    for (int i = 1; i <= count; ++i)
+        bytes += "ans" + QByteArray::number(i) + "\r\n";
+    return bytes;
+}
+
+QStringList numberedAnswers(int count) {
+    QStringList answers;
+    for (int i = 1; i <= count; ++i)
+        answers.append(QStringLiteral("ans%1").arg(i));
+    return answers;
+}
+
+void makeSparseGigabyteLine(const QString& path) {
+    constexpr qint64 Gigabyte = qint64{1} << 30;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(Gigabyte));
+    ASSERT_TRUE(file.seek(Gigabyte));
+    ASSERT_EQ(file.write("\r\nsecond\r\n"), 10);
+}
+
+struct DamagedFile {
+    const char* name;
+    std::function<void(const QString& path)> make; // puts the damaged file at path
+    QStringList firstFields;                       // the fields from quote 1 after start-up
+    bool sameBytesAfterSave;                       // the save gives back the file's very bytes
+};
+
+std::function<void(const QString&)> bytesFile(QByteArray bytes) {
+    return [bytes](const QString& path) {
+        ASSERT_TRUE(ProgramTest::writeBytes(path, bytes));
+    };
+}
+
+class DamagedFileStart : public ProgramTest, public ::testing::WithParamInterface<DamagedFile> {};
+
+} // namespace
+
+// Each damaged file starts the window with the fields the rules give, and closing saves the fields.
+TEST_P(DamagedFileStart, StartsAndSavesBack) {
+    GetParam().make(savedPath());
+    const QByteArray before = readBytes(savedPath());
+
+    start();
+    ASSERT_TRUE(m_fatalMessages.isEmpty()) << m_fatalMessages.join('\n').toStdString();
+    const QStringList fields = fieldTexts();
+    EXPECT_EQ(fields.mid(0, GetParam().firstFields.size()), GetParam().firstFields);
+    for (int q = int(GetParam().firstFields.size()) + 1; q <= QuoteCount; ++q)
+        EXPECT_EQ(fields.at(q - 1), QString()) << "field " << q;
+
+    close();
+    EXPECT_TRUE(m_fatalMessages.isEmpty()) << m_fatalMessages.join('\n').toStdString();
+    EXPECT_EQ(readBytes(savedPath()), fileOf(fields));
+    if (GetParam().sameBytesAfterSave) {
+        EXPECT_EQ(readBytes(savedPath()), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFileStart,
+    ::testing::Values(DamagedFile{"BinaryBytes",
+                                  bytesFile(thirtyLines(everyByteBut("\r\n"))),
+                                  {cp1252::decode(everyByteBut("\r\n"))},
+                                  true},
+                      DamagedFile{"NulBytes",
+                                  bytesFile(thirtyLines(QByteArray("a\0b\0\0", 5))),
+                                  {QString::fromUtf16(u"a\u0000b\u0000\u0000", 5)},
+                                  true},
+                      DamagedFile{"UndefinedCp1252Bytes",
+                                  bytesFile(thirtyLines("\x81\x8D\x8F\x90\x9D")),
+                                  {QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D")},
+                                  true},
+                      DamagedFile{"MillionLines", bytesFile(numberedLines(1000 * 1000)),
+                                  numberedAnswers(30), false},
+                      DamagedFile{"LoneCr", bytesFile("a\rb\rc"), {"a", "b", "c"}, false},
+                      DamagedFile{"LoneLf", bytesFile("a\nb\n\nc\n"), {"a", "b", "", "c"}, false},
+                      DamagedFile{"GigabyteLine",
+                                  makeSparseGigabyteLine,
+                                  {QString(MaxAnswerLength, QChar(0)), "second"},
+                                  false},
+                      DamagedFile{"Symlink",
+                                  [](const QString& path) {
+                                      const QString target = path + ".target";
+                                      ASSERT_TRUE(
+                                          ProgramTest::writeBytes(target, thirtyLines("linked")));
+                                      ASSERT_TRUE(QFile::link(target, path));
+                                  },
+                                  {"linked"},
+                                  true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A file that is there but cannot be read shows the error box (which ends the program) and the
+// file is left exactly as it was. Permission bits do not bind root, so as root this runs again as
+// nobody.
+TEST_F(ProgramTest, UnreadableFileShowsTheErrorBoxAndStaysUntouched) {
+    if (const auto status = rerunUnprivileged()) {
+        EXPECT_EQ(*status, 0) << "the run as nobody failed";
+        return;
+    }
+    const QByteArray original = fileOf({"secret answer"});
+    ASSERT_TRUE(writeBytes(savedPath(), original));
+    ASSERT_TRUE(QFile::setPermissions(savedPath(), QFileDevice::WriteOwner));
+    const QDateTime modified = QFileInfo(savedPath()).lastModified();
+
+    start();
+    ASSERT_EQ(m_fatalMessages.size(), 1);
+    EXPECT_TRUE(m_fatalMessages.front().contains(QDir::toNativeSeparators(savedPath())))
+        << m_fatalMessages.front().toStdString();
+    // The real error box ends the program here; nothing may have touched the file before it.
+    m_window.reset();
+    EXPECT_EQ(QFileInfo(savedPath()).lastModified(), modified);
+    ASSERT_TRUE(
+        QFile::setPermissions(savedPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(readBytes(savedPath()), original);
+}

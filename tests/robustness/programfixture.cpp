@@ -1,0 +1,88 @@
+#include "programfixture.h"
+
+#include "atomicfile.h"
+#include "content.h"
+#include "cp1252.h"
+#include "fatal.h"
+#include "tables.h"
+
+#include <QFile>
+#include <QStandardPaths>
+
+namespace mervane::robustness {
+
+void ProgramTest::SetUp() {
+    ASSERT_TRUE(m_dir.isValid());
+    ASSERT_TRUE(m_data.isValid());
+    // A test must never read or write the real user's data folder.
+    m_oldDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+    forms::setFatalHandler([this](const QString& message) { m_fatalMessages.append(message); });
+}
+
+void ProgramTest::TearDown() {
+    m_window.reset();
+    forms::setFatalHandler({});
+    setWriteLimitForTesting(-1);
+    if (m_oldDataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", m_oldDataHome);
+}
+
+window::FrmTalbry& ProgramTest::start(const QString& folder) {
+    m_window = std::make_unique<window::FrmTalbry>(window::FrmTalbryOptions{
+        .programFolder = folder, .programName = programName(), .screenSize = QSizeF(15360, 11520)});
+    m_window->loadAndShow();
+    return *m_window;
+}
+
+void ProgramTest::close() {
+    ASSERT_TRUE(m_window);
+    EXPECT_TRUE(m_window->unload());
+    m_window.reset();
+}
+
+QStringList ProgramTest::fieldTexts() const {
+    QStringList texts;
+    for (int q = 1; q <= QuoteCount; ++q)
+        texts.append(m_window->Txt(q).text());
+    return texts;
+}
+
+QString ProgramTest::dataPath() const {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/mervane.REP");
+}
+
+QString ProgramTest::mainTitle(int quote) {
+    static const AnswerTable table = BuildAnswers(content::answerStore(), content::storeKeys());
+    return table.title(1, quote);
+}
+
+QStringList ProgramTest::mainTitles() {
+    QStringList titles;
+    for (int q = 1; q <= QuoteCount; ++q)
+        titles.append(mainTitle(q));
+    return titles;
+}
+
+QByteArray ProgramTest::fileOf(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += cp1252::encode(line) + "\r\n";
+    return bytes;
+}
+
+QByteArray ProgramTest::readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool ProgramTest::writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+} // namespace mervane::robustness

@@ -1,0 +1,52 @@
+#pragma once
+// A FrmTalbry started offscreen from a temporary program folder, with a temporary per-user data
+// folder, errors recorded instead of shown, and the saved answers file at hand.
+
+#include "frmtalbry.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace mervane::robustness {
+
+class ProgramTest : public ::testing::Test {
+public:
+    static QString mainTitle(int quote);
+    static QStringList mainTitles();
+    // Lines in Windows-1252, each with CR LF.
+    static QByteArray fileOf(const QStringList& lines);
+    static QByteArray readBytes(const QString& path);
+    static bool writeBytes(const QString& path, const QByteArray& bytes);
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds the window with its program in folder and runs Load and the first show.
+    window::FrmTalbry& start(const QString& folder);
+    window::FrmTalbry& start() { return start(m_dir.path()); }
+    // Unloads as closing the window does, then destroys it.
+    void close();
+    QStringList fieldTexts() const;
+
+    static QString programName() { return QStringLiteral("mervane"); }
+    QString savedPath() const { return m_dir.filePath(QStringLiteral("mervane.REP")); }
+    // Where the file goes when the program folder cannot be written.
+    QString dataPath() const;
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_data;
+    std::unique_ptr<window::FrmTalbry> m_window;
+    QStringList m_fatalMessages;
+
+private:
+    QByteArray m_oldDataHome;
+};
+
+} // namespace mervane::robustness
