@@ -153,6 +153,7 @@ struct Form::Impl {
         if (applying > 0)
             return;
         if (!spontaneous) {
+            forgetOverriddenSize();
             report();
             return;
         }
@@ -169,7 +170,18 @@ struct Form::Impl {
         }
         if (lastAnswer == SizeRequests::Answer::Superseded)
             return; // a later answer brings the size last asked for
+        forgetOverriddenSize();
         report();
+    }
+
+    // The player or the window manager gave the window a size the program did not ask for: a
+    // later assignment of only the width (or only the height) must not bring back the other
+    // side as the program last set it.
+    void forgetOverriddenSize() {
+        if (width && clientPixels(*width, FrameWidth) != widget->width())
+            width.reset();
+        if (height && clientPixels(*height, FrameHeight) != widget->height())
+            height.reset();
     }
 
     // The stale geometry moves the window too; the move arrives after the resize.

@@ -290,9 +290,8 @@ TEST_F(Sizing, HugeHeightSaturatesTheScrollRange) {
 }
 
 // A drag past the smallest width that also changes the height: the width is set back and the
-// dragged height stays. Disabled until forms::Form stops re-sending the height the program last
-// set when only the width is assigned (today the window jumps back to its earlier height).
-TEST_F(Sizing, DISABLED_DragPastMinWidthKeepsTheDraggedHeight) {
+// dragged height stays (the program last set another height, which must not come back).
+TEST_F(Sizing, DragPastMinWidthKeepsTheDraggedHeight) {
     FrmTalbry& w = start();
     // 300 x 400 pixels of client area, as a window manager reports a corner drag.
     w.window()->resize(300, 400);
