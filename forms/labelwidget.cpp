@@ -6,11 +6,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <limits>
-
 namespace forms {
 
-LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent) {}
+LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent) {
+    m_wrapped.reset(m_caption, font(), this);
+}
 
 void LabelWidget::setCaption(const QString& caption) {
     if (caption == m_caption)
@@ -41,14 +41,7 @@ int LabelWidget::textFlags() const {
 }
 
 int LabelWidget::wrappedHeight(int widthPixels) const {
-    if (widthPixels == m_cachedWidth)
-        return m_cachedHeight;
-    ++m_measureCount;
-    const QFontMetrics metrics(font(), this);
-    const QRect bounds(0, 0, widthPixels, std::numeric_limits<int>::max() / 2);
-    m_cachedWidth = widthPixels;
-    m_cachedHeight = metrics.boundingRect(bounds, textFlags(), m_caption).height();
-    return m_cachedHeight;
+    return m_wrapped.height(widthPixels);
 }
 
 QSize LabelWidget::singleLineSize() const {
@@ -57,7 +50,7 @@ QSize LabelWidget::singleLineSize() const {
 }
 
 void LabelWidget::contentChanged() {
-    m_cachedWidth = -1;
+    m_wrapped.reset(m_caption, font(), this);
     update();
     if (measureAgain)
         measureAgain();

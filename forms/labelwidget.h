@@ -2,6 +2,8 @@
 // The widget behind a Label. It paints its caption itself with the very flags and font it
 // measures with, so that the height it reports for a width is the height it draws at that width.
 
+#include "wrappedtext.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -20,7 +22,8 @@ public:
     void setTransparent(bool transparent);
     void setWordWrap(bool wrap);
 
-    // Height in pixels of the caption wrapped at widthPixels; the last answer is kept.
+    // Height in pixels of the caption wrapped at widthPixels; the answers for the last few widths
+    // are kept until the caption or the font changes.
     int wrappedHeight(int widthPixels) const;
     // Size in pixels of the caption on one line.
     QSize singleLineSize() const;
@@ -29,7 +32,7 @@ public:
     std::function<void()> measureAgain;
     std::function<void()> clicked;
 
-    int measureCount() const { return m_measureCount; } // for tests of the cache
+    int measureCount() const { return m_wrapped.measureCount(); } // for tests of the cache
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,9 +48,7 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft;
     bool m_transparent = false;
     bool m_wordWrap = false;
-    mutable int m_cachedWidth = -1;
-    mutable int m_cachedHeight = 0;
-    mutable int m_measureCount = 0;
+    mutable WrappedText m_wrapped;
 };
 
 } // namespace forms
