@@ -1,5 +1,6 @@
 #include "frmtalbry.h"
 
+#include "accessibility.h"
 #include "content.h"
 #include "design.h"
 #include "designapply.h"
@@ -29,6 +30,7 @@ FrmTalbry::FrmTalbry(FrmTalbryOptions options) : m_options(std::move(options)) {
     buildControls();
     // Bound last: the design size set above is no resize the handler should answer.
     bindEvents();
+    nameForAccessibility(*this);
 }
 
 FrmTalbry::~FrmTalbry() = default;

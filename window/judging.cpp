@@ -1,6 +1,7 @@
 // Judging an answer on screen: the field, its verdict and the header's count and code.
 #include "frmtalbry.h"
 
+#include "accessibility.h"
 #include "content.h"
 #include "judge.h"
 #include "layout.h"
@@ -45,6 +46,7 @@ void FrmTalbry::ShowVerdict(int n, qint16 s) {
     Retour(n).setBackColor(colour);
     Retour(n).setBold(verdict.bold);
     CadreR(n).setFillColor(colour);
+    describeVerdict(Retour(n));
 }
 
 void FrmTalbry::UpdateScore() {
