@@ -1,0 +1,53 @@
+#include "lazyicon.h"
+
+#include <QColor>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LazyIcon : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+        int i = 0;
+        for (const int size : {16, 32, 48}) {
+            QImage image(size, size, QImage::Format_ARGB32);
+            image.fill(colours[i++]);
+            const QString path = folder.filePath(QStringLiteral("icon-%1.png").arg(size));
+            ASSERT_TRUE(image.save(path));
+            files.append({path, QSize(size, size)});
+        }
+    }
+    QTemporaryDir folder;
+    QList<std::pair<QString, QSize>> files;
+};
+
+// It lists its sizes without reading a file: files gone before the first pixmap leave the
+// sizes known and the pixmaps empty.
+TEST_F(LazyIcon, ReadsNothingUntilAPixmapIsAskedFor) {
+    const QIcon icon = forms::lazyIcon(files);
+    ASSERT_TRUE(folder.remove());
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+    EXPECT_TRUE(icon.pixmap(32).isNull());
+}
+
+// Once read, it gives the very pixmaps an icon built with addFile gives, at every size asked.
+TEST_F(LazyIcon, GivesWhatAddFileGives) {
+    const QIcon lazy = forms::lazyIcon(files);
+    QIcon eager;
+    for (const auto& [path, size] : files)
+        eager.addFile(path, size);
+    for (const int size : {16, 24, 32, 48, 64}) {
+        EXPECT_EQ(lazy.pixmap(size).toImage(), eager.pixmap(size).toImage()) << size;
+        EXPECT_EQ(lazy.actualSize(QSize(size, size)), eager.actualSize(QSize(size, size))) << size;
+    }
+    EXPECT_EQ(lazy.availableSizes(), eager.availableSizes());
+    EXPECT_TRUE(forms::lazyIcon({}).isNull());
+}
+
+} // namespace
