@@ -102,8 +102,7 @@ void FrmTalbry::bindEvents() {
             Txt_LostFocus(q);
         };
     }
-    // Txt_GotFocus, CadreT_Click, VScroll_Change, VScroll_Scroll and LblSite_Click (scrolling and
-    // navigation) are bound here when they land.
+    bindNavigation();
 }
 
 QString FrmTalbry::savedAnswersPath() const {

@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "form.h"
 #include "tables.h"
+#include "wheelctl.h"
 
 #include <QSizeF>
 #include <QString>
@@ -37,6 +38,7 @@ public:
 
     // The controls, named and nested as the design has them. Declaration order is creation
     // order, which is also drawing order among siblings.
+    WheelCtl Wheel{*this};
     forms::PictureBox ZoneT1{*this};
     forms::PictureBox ZoneT2{inside(ZoneT1)};
     forms::Label LblNbR{inside(ZoneT2)};
@@ -72,6 +74,12 @@ public:
     void Form_Unload(qint16& Cancel);
     void Txt_KeyPress(int Index, qint16& KeyAscii);
     void Txt_LostFocus(int Index);
+    void Txt_GotFocus(int Index);
+    void CadreT_Click(int Index);
+    void VScroll_Change();
+    void VScroll_Scroll();
+    void LblSite_Click();
+    void Wheel_WheelRotate(qint32& Delta, qint32& Shift, qint32& x, qint32& y);
 
     // The saved answers file, formed anew at every use.
     QString savedAnswersPath() const;
@@ -79,6 +87,7 @@ public:
 private:
     void buildControls();
     void bindEvents();
+    void bindNavigation();
     void applyLayout(const Layout& layout);
 
     void EvaluateAnswer(int n);

@@ -1,9 +1,14 @@
 // Start-up and shut-down of the window, and its side of the saved answers file.
 #include "frmtalbry.h"
 
+#include "apierror.h"
 #include "content.h"
+#include "fatal.h"
 #include "layout.h"
 #include "savedanswers.h"
+#include "wheeldcl.h"
+
+#include <QMetaObject>
 
 #include <exception>
 
@@ -22,10 +27,15 @@ void FrmTalbry::Form_Load() {
     // Form_Resize turns this into the centred default window and lays it out.
     setWindowState(forms::WindowState::Maximized);
 
-    // Wheel hook: once the wheel control lands, arm an error handler here, take the current
-    // thread's identifier and install the hook, keeping the handle as it comes (zero included).
-    // If one of those calls fails, Wheel.unHook() and end at once with forms::endNow, so that no
-    // Unload runs and nothing is saved.
+    // Last, the wheel. A hook the system refuses leaves a zero handle and no wheel, unnoticed; a
+    // system function that cannot be called ends the program here, before anything is saved.
+    WheelDcl::setWheel(&Wheel);
+    try {
+        WheelDcl::installHook();
+    } catch (const platform::ApiError&) {
+        QMetaObject::invokeMethod(&Wheel, "unHook", Qt::DirectConnection);
+        forms::endNow(1);
+    }
 }
 
 void FrmTalbry::Form_Unload([[maybe_unused]] qint16& Cancel) {
@@ -36,7 +46,9 @@ void FrmTalbry::Form_Unload([[maybe_unused]] qint16& Cancel) {
         // Saving is abandoned without a word; the engine's write is atomic, so an earlier file
         // stays whole.
     }
-    // Wheel hook: Wheel.unHook() goes here, after the save whatever became of it.
+    // After the save, whatever became of it. The control removes the hook once more when it is
+    // destroyed; that second removal fails harmlessly.
+    QMetaObject::invokeMethod(&Wheel, "unHook", Qt::DirectConnection);
 }
 
 QStringList FrmTalbry::ReadSavedAnswers() const {

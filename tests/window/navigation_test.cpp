@@ -1,0 +1,375 @@
+// Scrolling the quote list, revealing a field that receives the focus, the answer frames and the
+// site link, on the real window.
+#include "navigationfixture.h"
+
+#include "labelwidget.h"
+#include "layout.h"
+#include "site.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace mervane::window;
+using mervane::window::testing::caseName;
+using mervane::window::testing::NavigationTest;
+using mervane::window::testing::UrlRecorder;
+using mervane::window::testing::ValueAtEachPaint;
+
+namespace {
+
+float bottomOf(const forms::Control& c) {
+    return c.top() + c.height();
+}
+
+int measuresOfLines(const FrmTalbry& w) {
+    int total = 0;
+    for (int l = 1; l <= LineCount; ++l)
+        total += static_cast<const forms::LabelWidget*>(w.Pfx(l).widget())->measureCount();
+    return total;
+}
+
+} // namespace
+
+using Scrolling = NavigationTest;
+
+// With the layout's maximum the list's top is minus the value; with another maximum it is the
+// panel's overhang scaled by value / maximum.
+TEST_F(Scrolling, ListTopFollowsTheValue) {
+    FrmTalbry& w = start();
+    const qint16 m = w.VScroll.max();
+    ASSERT_GT(m, 1000);
+    ASSERT_FLOAT_EQ(w.ZoneP2.height() - w.ZoneP1.height(), float(m));
+    for (const qint16 value : {qint16(15), qint16(1000), qint16(m - 1), m, qint16(0)}) {
+        w.VScroll.setValue(value);
+        EXPECT_FLOAT_EQ(w.ZoneP2.top(), -float(value)) << value;
+    }
+    // Half the overhang as the maximum: the list moves twice as fast.
+    ASSERT_EQ(m % 2, 0);
+    w.VScroll.setMax(qint16(m / 2));
+    w.VScroll.setValue(1000);
+    EXPECT_FLOAT_EQ(w.ZoneP2.top(), -2000.0f);
+}
+
+// Dragging the thumb raises Scroll, and the list follows the thumb on the way.
+TEST_F(Scrolling, ListFollowsTheDraggedThumb) {
+    FrmTalbry& w = start();
+    auto* bar = qobject_cast<QScrollBar*>(w.VScroll.widget());
+    ASSERT_NE(bar, nullptr);
+    int changes = 0;
+    auto change = w.VScroll.change;
+    w.VScroll.change = [&] {
+        ++changes;
+        change();
+    };
+    bar->setSliderDown(true);
+    for (const int thumb : {300, 2500, 40}) {
+        bar->setValue(thumb);
+        EXPECT_EQ(w.VScroll.value(), thumb);
+        EXPECT_FLOAT_EQ(w.ZoneP2.top(), -float(thumb)) << thumb;
+    }
+    EXPECT_EQ(changes, 0) << "the drag itself raises Scroll only";
+    bar->setSliderDown(false);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FLOAT_EQ(w.ZoneP2.top(), -40.0f);
+}
+
+// A taller window lowers the maximum below the value: the value comes back into range and the
+// list's bottom stays on the viewport's bottom.
+TEST_F(Scrolling, LoweredMaximumBringsTheValueAndTheListBack) {
+    FrmTalbry& w = start();
+    const qint16 before = w.VScroll.max();
+    w.VScroll.setValue(before);
+    w.setHeight(w.height() + 2000);
+    ASSERT_EQ(w.VScroll.max(), before - 2000);
+    EXPECT_EQ(w.VScroll.value(), w.VScroll.max());
+    EXPECT_FLOAT_EQ(bottomOf(w.ZoneP2), w.ZoneP1.height());
+    EXPECT_TRUE(m_fatalMessages.isEmpty());
+}
+
+struct ShortListCase {
+    std::string name;
+    qint16 maximum;
+    float topAtMaximum;
+};
+
+void PrintTo(const ShortListCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ShortList : public NavigationTest, public ::testing::WithParamInterface<ShortListCase> {};
+
+// A list no taller than the viewport: maximum 0 keeps it at the top (no division); a negative
+// maximum lets it sink until its bottom meets the viewport's; entering a field never scrolls.
+TEST_P(ShortList, NeverScrollsOnFocus) {
+    const ShortListCase& c = GetParam();
+    FrmTalbry& w = startActive();
+    w.setHeight(heightForMaximum(c.maximum));
+    ASSERT_EQ(w.VScroll.max(), c.maximum);
+    w.VScroll.setValue(c.maximum);
+    EXPECT_EQ(w.VScroll.value(), c.maximum);
+    EXPECT_FLOAT_EQ(w.ZoneP2.top(), c.topAtMaximum);
+    if (c.maximum < 0) {
+        EXPECT_FLOAT_EQ(bottomOf(w.ZoneP2), w.ZoneP1.height());
+    }
+
+    for (const int field : {30, 1, 15}) {
+        clearFocus();
+        ValueAtEachPaint paints(w);
+        w.Txt(field).setFocus();
+        EXPECT_TRUE(paints.values.empty()) << field;
+        EXPECT_EQ(w.VScroll.value(), c.maximum) << field;
+        EXPECT_FLOAT_EQ(w.ZoneP2.top(), c.topAtMaximum) << field;
+    }
+    EXPECT_TRUE(m_fatalMessages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Maxima, ShortList,
+                         ::testing::Values(ShortListCase{"ExactlyAsTall", 0, 0},
+                                           ShortListCase{"ViewportTaller", -500, 500}),
+                         caseName<ShortListCase>);
+
+enum class Reveal { Stays, Up, Down, BottomInView };
+
+struct RevealCase {
+    std::string name;
+    bool lowWindow; // the smallest height: a viewport of 570, lower than some frames
+    bool fromMaximum;
+    int field;
+    QString text;
+    Reveal expect;
+};
+
+void PrintTo(const RevealCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Revealing : public NavigationTest, public ::testing::WithParamInterface<RevealCase> {};
+
+// A field that receives the focus glides into view in steps of 100, each one repainted, and its
+// whole text is selected.
+TEST_P(Revealing, GlidesIntoViewAndSelectsTheText) {
+    const RevealCase& c = GetParam();
+    FrmTalbry& w = startActive();
+    if (c.lowWindow)
+        w.setHeight(1890);
+    w.Txt(c.field).setText(c.text);
+    clearFocus();
+    const qint16 start = c.fromMaximum ? w.VScroll.max() : qint16(0);
+    w.VScroll.setValue(start);
+    const float top = w.CadreT(c.field).top();
+    const float bottom = bottomOf(w.CadreT(c.field));
+    const qint16 maximum = w.VScroll.max();
+    const qint16 page = w.VScroll.largeChange();
+    if (c.expect == Reveal::BottomInView) {
+        ASSERT_GT(w.CadreT(c.field).height(), float(page));
+    }
+
+    ValueAtEachPaint paints(w);
+    w.Txt(c.field).setFocus();
+    const qint16 value = w.VScroll.value();
+
+    switch (c.expect) {
+    case Reveal::Stays:
+        EXPECT_EQ(value, start);
+        break;
+    case Reveal::Up:
+        EXPECT_LT(value, start);
+        EXPECT_TRUE(value == 0 || (top - value >= 0 && top - value < 100)) << value;
+        break;
+    case Reveal::Down:
+        EXPECT_GT(value, start);
+        EXPECT_TRUE(value == maximum || (value + page - bottom >= 0 && value + page - bottom < 100))
+            << value;
+        break;
+    case Reveal::BottomInView:
+        EXPECT_GE(value + page - bottom, 0) << value;
+        EXPECT_LT(value + page - bottom, 100) << value;
+        EXPECT_LT(top, value) << "the top is out of view";
+        break;
+    }
+    EXPECT_FLOAT_EQ(w.ZoneP2.top(), -float(value));
+
+    // Every step but one that stops at an end of the range is 100, and each was repainted.
+    qint16 previous = start;
+    for (const qint16 step : paints.values) {
+        if (step == 0 || step == maximum) {
+            EXPECT_LE(std::abs(step - previous), 100);
+        } else {
+            EXPECT_EQ(std::abs(step - previous), 100) << previous << " -> " << step;
+        }
+        previous = step;
+    }
+    EXPECT_EQ(previous, value);
+
+    EXPECT_EQ(QApplication::focusWidget(), w.Txt(c.field).widget());
+    EXPECT_EQ(w.Txt(c.field).selStart(), 0);
+    EXPECT_EQ(w.Txt(c.field).selLength(), c.text.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, Revealing,
+    ::testing::Values(
+        RevealCase{"InViewAtTheTop", false, false, 2, QStringLiteral("Le Corniaud"), Reveal::Stays},
+        RevealCase{"InViewAtTheBottom", false, true, 29, QStringLiteral("x"), Reveal::Stays},
+        RevealCase{"AboveUpToTheTop", false, true, 1, QStringLiteral("Les Tontons"), Reveal::Up},
+        RevealCase{"AboveMidway", false, true, 8, QString(), Reveal::Up},
+        RevealCase{"BelowDownToTheEnd", false, false, 30, QStringLiteral("abc"), Reveal::Down},
+        RevealCase{"BelowMidway", false, false, 20, QString(), Reveal::Down},
+        RevealCase{"TallerFromAbove", true, true, 3, QStringLiteral("long"), Reveal::BottomInView},
+        RevealCase{"TallerFromBelow", true, false, 3, QString(), Reveal::BottomInView},
+        RevealCase{"TallerFarBelow", true, false, 26, QStringLiteral("z"), Reveal::BottomInView}),
+    caseName<RevealCase>);
+
+// The glide from field 1 to field 30 at the start size: one repaint for each step of 100, and
+// nothing is laid out or measured again on the way.
+TEST_F(Revealing, GlideFromTheFirstToTheLastField) {
+    FrmTalbry& w = startActive();
+    ASSERT_EQ(QApplication::focusWidget(), w.Txt(1).widget());
+    ASSERT_EQ(w.VScroll.value(), 0);
+    const float needed = bottomOf(w.CadreT(30)) - float(w.VScroll.largeChange());
+    const auto steps = static_cast<size_t>(std::ceil(needed / 100));
+    ASSERT_LE(steps * 100, size_t(w.VScroll.max()));
+    resetResizeRuns();
+    const int measures = measuresOfLines(w);
+
+    ValueAtEachPaint paints(w);
+    w.Txt(30).setFocus();
+
+    ASSERT_EQ(paints.values.size(), steps);
+    for (size_t i = 0; i < steps; ++i)
+        EXPECT_EQ(paints.values[i], qint16((i + 1) * 100)) << i;
+    EXPECT_EQ(resizeRuns(), 0);
+    EXPECT_EQ(measuresOfLines(w), measures);
+}
+
+// A range that cannot bring the frame into view (its maximum cut short) ends the glide at the
+// maximum instead of stepping in place for ever.
+TEST_F(Revealing, StopsWhereTheScrollBarGoesNoFurther) {
+    FrmTalbry& w = startActive();
+    w.VScroll.setMax(1000);
+    clearFocus();
+    ValueAtEachPaint paints(w);
+    w.Txt(30).setFocus();
+    EXPECT_EQ(w.VScroll.value(), 1000);
+    EXPECT_EQ(paints.values.size(), 10u);
+    EXPECT_EQ(QApplication::focusWidget(), w.Txt(30).widget());
+}
+
+// The value plus the large change past 32767 saturates in the test instead of overflowing: the
+// frame counts as in view, nothing fails and nothing moves.
+TEST_F(Revealing, SixteenBitSumSaturates) {
+    FrmTalbry& w = startActive();
+    w.VScroll.setMax(32767);
+    w.VScroll.setLargeChange(32767);
+    w.VScroll.setValue(1000);
+    clearFocus();
+    w.Txt(30).setFocus();
+    EXPECT_EQ(w.VScroll.value(), 1000);
+    EXPECT_TRUE(m_fatalMessages.isEmpty());
+}
+
+using Frames = NavigationTest;
+
+// A click on an answer frame judges the field being left first, then focuses the clicked frame's
+// field, which glides into view with its text selected.
+TEST_F(Frames, ClickJudgesTheFieldLeftThenRevealsTheClickedOne) {
+    FrmTalbry& w = startActive();
+    ASSERT_EQ(QApplication::focusWidget(), w.Txt(1).widget());
+    w.Txt(1).setText(QStringLiteral("zzzz"));
+    w.Txt(30).setText(QStringLiteral("abc"));
+    std::optional<QString> verdictOfOneAtGotFocus;
+    auto gotFocus = w.Txt(30).gotFocus;
+    w.Txt(30).gotFocus = [&] {
+        verdictOfOneAtGotFocus = w.Retour(1).caption();
+        gotFocus();
+    };
+
+    QTest::mouseClick(w.CadreT(30).widget(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+
+    ASSERT_TRUE(verdictOfOneAtGotFocus.has_value());
+    EXPECT_EQ(*verdictOfOneAtGotFocus, QStringLiteral("Faux"));
+    EXPECT_EQ(QApplication::focusWidget(), w.Txt(30).widget());
+    EXPECT_LE(bottomOf(w.CadreT(30)), float(w.VScroll.value() + w.VScroll.largeChange()));
+    EXPECT_EQ(w.Txt(30).selStart(), 0);
+    EXPECT_EQ(w.Txt(30).selLength(), 3);
+}
+
+class SiteLink : public NavigationTest {
+protected:
+    void SetUp() override {
+        NavigationTest::SetUp();
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &urls, "open");
+    }
+    void TearDown() override {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        NavigationTest::TearDown();
+    }
+    UrlRecorder urls;
+};
+
+// A click on the site label opens the site's address once with the desktop's handler; the list,
+// the focus and the fields stay as they were.
+TEST_F(SiteLink, ClickOpensTheSiteOnce) {
+    FrmTalbry& w = startActive();
+    w.VScroll.setValue(700);
+    QWidget* focused = QApplication::focusWidget();
+    QTest::mouseClick(w.LblSite.widget(), Qt::LeftButton);
+    ASSERT_EQ(urls.opened.size(), 1);
+    EXPECT_EQ(urls.opened.front(), QUrl(SiteAddress));
+    EXPECT_EQ(w.VScroll.value(), 700);
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+    EXPECT_TRUE(m_fatalMessages.isEmpty());
+}
+
+struct ShellCall {
+    platform::Handle owner;
+    bool operationIsNull;
+    QByteArray file;
+    bool parametersAreNull;
+    std::optional<QByteArray> directory; // empty optional: a null pointer
+    int showCommand;
+};
+
+// The shell is asked for its default action on the address, owned by the main window, with an
+// empty (not null) folder and the normal show command; whatever it answers, nothing is shown.
+TEST_F(SiteLink, ShellCallAndItsAnswerIgnored) {
+    for (const platform::Handle answer :
+         {platform::Handle(42), platform::Handle(31), platform::Handle(0)}) {
+        SCOPED_TRACE(answer);
+        std::vector<ShellCall> calls;
+        platform::setShellExecute([&](platform::Handle owner, const char* operation,
+                                      const char* file, const char* parameters,
+                                      const char* directory, int showCommand) {
+            calls.push_back({owner, operation == nullptr, QByteArray(file), parameters == nullptr,
+                             directory ? std::optional<QByteArray>(directory) : std::nullopt,
+                             showCommand});
+            return answer;
+        });
+        FrmTalbry& w = startActive();
+        const int windows = int(QApplication::topLevelWidgets().size());
+        QTest::mouseClick(w.LblSite.widget(), Qt::LeftButton);
+        ASSERT_EQ(calls.size(), 1u);
+        const ShellCall& call = calls.front();
+        EXPECT_EQ(call.owner, static_cast<platform::Handle>(w.window()->winId()));
+        EXPECT_TRUE(call.operationIsNull);
+        EXPECT_EQ(call.file, QByteArray("https://www.mervane.example/"));
+        EXPECT_TRUE(call.parametersAreNull);
+        EXPECT_EQ(call.directory, std::optional<QByteArray>(QByteArray()));
+        EXPECT_EQ(call.showCommand, 1);
+        EXPECT_EQ(int(QApplication::topLevelWidgets().size()), windows);
+        EXPECT_TRUE(urls.opened.isEmpty());
+        EXPECT_TRUE(m_fatalMessages.isEmpty());
+        m_window.reset();
+    }
+}
