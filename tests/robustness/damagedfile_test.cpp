@@ -63,6 +63,7 @@ struct DamagedFile {
     std::function<void(const QString& path)> make; // puts the damaged file at path
     QStringList firstFields;                       // the fields from quote 1 after start-up
     bool sameBytesAfterSave;                       // the save gives back the file's very bytes
+    friend void PrintTo(const DamagedFile& row, std::ostream* out) { *out << row.name; }
 };
 
 std::function<void(const QString&)> bytesFile(QByteArray bytes) {

@@ -32,6 +32,7 @@ struct FailedSave {
     bool unprivileged;                               // relies on permission bits
     std::function<void(const QString& path)> before; // sets up the failure; runs before start-up
     QByteArray left;                                 // what the path holds afterwards
+    friend void PrintTo(const FailedSave& row, std::ostream* out) { *out << row.name; }
 };
 
 class FailedSaveTest : public ProgramTest, public ::testing::WithParamInterface<FailedSave> {};

@@ -71,6 +71,7 @@ long statusKb(const char* field) {
 struct LineBytes {
     const char* name;
     QByteArray bytes;
+    friend void PrintTo(const LineBytes& row, std::ostream* out) { *out << row.name; }
 };
 
 class SavedLineBytes : public testing::TestWithParam<LineBytes> {};

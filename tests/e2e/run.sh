@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# End to end under a real X server: Xvfb with openbox, the built program run from a temporary copy
+# of its folder, real keystrokes from xdotool, the window closed through the window manager, and
+# the saved answers file checked; then a maximize asked of the window manager, which the program
+# must turn back into its centred default window.
+# Usage: run.sh PROGRAM QUIZ_TXT
+set -euo pipefail
+program="$1"
+quiz="$2"
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "e2e: FAIL: $*" >&2
+    if [ -s "$work/program.log" ]; then
+        echo "e2e: the program's output:" >&2
+        tail -n 40 "$work/program.log" >&2
+    fi
+    exit 1
+}
+
+# The first accepted title of quote 1, the main title the program writes back on a match.
+title1="$(awk '/^quote 1$/ {q = 1; next} /^quote / {q = 0} q && /^ *title / {sub(/^ *title +/, ""); print; exit}' "$quiz")"
+[ -n "$title1" ] || fail "no title for quote 1 in $quiz"
+
+screen_w=1280
+screen_h=1024
+Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+
+mkdir "$work/program"
+cp "$program" "$work/program/mervane"
+saved="$work/program/mervane.REP"
+program_pid=
+
+start_program() {
+    (cd "$work/program" && exec ./mervane) >>"$work/program.log" 2>&1 &
+    program_pid=$!
+    pids+=("$program_pid")
+    window="$(timeout 20 xdotool search --sync --onlyvisible --name '^Mervane$' | head -n 1)" ||
+        fail "the window did not appear"
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    sleep 0.5
+}
+
+# Closes the window the way the window manager's close button does and waits for the program.
+close_program() {
+    wmctrl -c Mervane || fail "wmctrl could not close the window"
+    local status=0
+    for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 10 s after its window was closed"
+    wait "$program_pid" || status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+# Line n of the saved file, without its CR LF.
+saved_line() { sed -n "${1}p" "$saved" | tr -d '\r'; }
+
+check_saved() {
+    [ -f "$saved" ] || fail "no saved answers file"
+    [ "$(wc -l <"$saved")" -eq 30 ] || fail "the saved file has $(wc -l <"$saved") lines, not 30"
+    [ "$(grep -c $'\r$' "$saved")" -eq 30 ] || fail "not every line ends with CR LF"
+    # The file is Windows-1252; compare in that code page.
+    [ "$(saved_line 1 | iconv -f WINDOWS-1252 -t UTF-8)" = "$title1" ] ||
+        fail "line 1 is '$(saved_line 1)', not the main title '$title1'"
+    [ "$(saved_line 2)" = "pas le bon titre" ] || fail "line 2 is '$(saved_line 2)'"
+}
+
+# 1. Real keystrokes: the main title in lower case and Enter in field 1 (the first field has the
+#    focus at start), Tab to field 2, a wrong answer and Enter, Tab on; then close.
+start_program
+xdotool type --delay 30 "$(echo "$title1" | tr '[:upper:]' '[:lower:]')"
+xdotool key Return Tab
+xdotool type --delay 30 "pas le bon titre"
+xdotool key Return Tab
+sleep 0.5
+close_program
+check_saved
+echo "e2e: typed answers saved through a window-manager close"
+
+# 2. A maximize asked of the window manager comes back as the centred default window: outer size
+#    13410 x 10410 twips (894 x 694 px with the nominal frame, 886 x 668 px client), centred
+#    horizontally and 180 twips (12 px) above the vertical centre.
+start_program
+wmctrl -r Mervane -b add,maximized_vert,maximized_horz || fail "wmctrl could not ask for maximize"
+geometry() {
+    xwininfo -id "$window" | awk '
+        /Absolute upper-left X/ {ax = $NF} /Absolute upper-left Y/ {ay = $NF}
+        /Relative upper-left X/ {rx = $NF} /Relative upper-left Y/ {ry = $NF}
+        /Width:/ {w = $NF} /Height:/ {h = $NF}
+        END {print ax - rx, ay - ry, w, h}'
+}
+last=""
+steady=0
+for _ in $(seq 50); do
+    sleep 0.2
+    now="$(geometry) $(xprop -id "$window" _NET_WM_STATE)"
+    if [ "$now" = "$last" ]; then steady=$((steady + 1)); else steady=0; fi
+    last="$now"
+    [ "$steady" -ge 5 ] && break
+done
+xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED && fail "the window stayed maximized"
+read -r frame_x frame_y width height <<<"$(geometry)"
+echo "e2e: after maximize: frame at $frame_x,$frame_y, client ${width}x${height}"
+near() { local d=$(($1 - $2)); [ "${d#-}" -le "$3" ]; }
+near "$width" 886 2 && near "$height" 668 2 || fail "client ${width}x${height}, not 886x668"
+want_x=$(((screen_w - 894) / 2))
+want_y=$(((screen_h - 694) / 2 - 12))
+# The real frame differs from the nominal one by a few pixels at the sides and up to its title bar.
+near "$frame_x" "$want_x" 8 && near "$frame_y" "$want_y" 26 ||
+    fail "window at $frame_x,$frame_y, not centred at about $want_x,$want_y"
+close_program
+check_saved
+echo "e2e: maximize turned into the centred default window; answers kept"
