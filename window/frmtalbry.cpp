@@ -5,6 +5,7 @@
 #include "design.h"
 #include "designapply.h"
 #include "layout.h"
+#include "lazyicon.h"
 #include "savedanswers.h"
 #include "savedlocation.h"
 
@@ -15,11 +16,13 @@ namespace mervane::window {
 
 namespace {
 
+// Read when the platform first asks for a size, not while the window is built.
 QIcon windowIcon() {
-    QIcon icon;
+    QList<std::pair<QString, QSize>> files;
     for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/mervane/icons/mervane-%1.png").arg(size), QSize(size, size));
-    return icon;
+        files.append(
+            {QStringLiteral(":/mervane/icons/mervane-%1.png").arg(size), QSize(size, size)});
+    return forms::lazyIcon(files);
 }
 
 } // namespace
