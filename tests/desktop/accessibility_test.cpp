@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -139,4 +140,24 @@ TEST_F(Accessibility, SiteLabelIsALinkThatCanBeFollowed) {
     };
     actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(clicks, 1);
+}
+
+// Tab goes from each answer field to the next in quote order, and the field with the focus is
+// always inside the viewport.
+TEST_F(Accessibility, TabWalksTheAnswersInOrderAndKeepsTheFocusInView) {
+    FrmTalbry& w = form();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window()));
+    w.Txt(1).setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.Txt(1).widget(); }));
+    const QWidget* viewport = w.ZoneP1.widget();
+    for (int q = 1; q <= QuoteCount; ++q) {
+        QWidget* field = w.Txt(q).widget();
+        ASSERT_EQ(QApplication::focusWidget(), field) << "Tab should have reached field " << q;
+        const QRect inViewport(field->mapTo(viewport, QPoint(0, 0)), field->size());
+        EXPECT_TRUE(viewport->rect().contains(inViewport))
+            << "field " << q << " at " << inViewport.y() << ".." << inViewport.bottom()
+            << " in a viewport of height " << viewport->height();
+        if (q < QuoteCount)
+            QTest::keyClick(field, Qt::Key_Tab);
+    }
 }
