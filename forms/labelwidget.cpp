@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextLine>
 
 namespace forms {
 
@@ -56,12 +58,30 @@ void LabelWidget::contentChanged() {
         measureAgain();
 }
 
+// The caption is drawn from the lines kept for measuring, placed as drawText places them: each
+// line aligned on its own in the label's width, top-aligned. Re-shaping it with drawText on every
+// paint is what made a repaint of the list slow. The painter is already clipped to the label, as
+// drawText would clip it. A right-to-left or justified label is left to drawText.
 void LabelWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!m_transparent)
         painter.fillRect(rect(), palette().brush(backgroundRole()));
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(rect(), textFlags(), m_caption);
+    const bool plain = layoutDirection() == Qt::LeftToRight && !(m_alignment & Qt::AlignJustify);
+    const QTextLayout* lines = plain ? m_wrapped.lines(width(), m_wordWrap) : nullptr;
+    if (lines == nullptr) {
+        painter.drawText(rect(), textFlags(), m_caption);
+        return;
+    }
+    for (int i = 0; i < lines->lineCount(); ++i) {
+        const QTextLine line = lines->lineAt(i);
+        qreal x = 0;
+        if (m_alignment & Qt::AlignRight)
+            x = width() - line.horizontalAdvance();
+        else if (m_alignment & Qt::AlignHCenter)
+            x = (width() - line.horizontalAdvance()) / 2;
+        line.draw(&painter, QPointF(x, 0));
+    }
 }
 
 void LabelWidget::changeEvent(QEvent* event) {
