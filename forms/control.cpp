@@ -49,6 +49,10 @@ bool Control::isVisible() const {
 
 void Control::setVisible(bool visible) {
     m_visible = visible;
+    applyVisible(visible);
+}
+
+void Control::applyVisible(bool visible) {
     if (m_widget)
         m_widget->setVisible(visible);
 }

@@ -49,7 +49,7 @@ public:
     bool isBold() const;
     void setCursor(const QCursor& cursor);
     void setFocus();
-    void zOrderBack(); // drawn under every sibling
+    virtual void zOrderBack(); // drawn under every sibling
 
     // The real Qt widget, for tests and for the layer's own use.
     QWidget* widget() const { return m_widget; }
@@ -58,6 +58,7 @@ protected:
     // widget: created by the subclass as a child of the container's client widget.
     explicit Control(QWidget* widget);
     virtual void applyGeometry(); // twips -> widget geometry
+    virtual void applyVisible(bool visible);
     // Widgets that paint their own background (from the palette) must not be auto-filled too.
     virtual bool paintsOwnBackground() const { return false; }
 

@@ -65,15 +65,20 @@ public:
     std::function<void()> click;
 };
 
-// A filled rectangle.
+// A filled rectangle, painted by its container under the container's other controls (see
+// shapewidget.h); the mouse passes through it.
 class Shape : public Control {
 public:
     explicit Shape(Container& parent);
+    ~Shape() override;
     void setFillColor(const QColor& colour);
     QColor fillColor() const;
+    void zOrderBack() override; // under every other shape; every widget is above it anyway
 
 protected:
     bool paintsOwnBackground() const override { return true; }
+    void applyGeometry() override;
+    void applyVisible(bool visible) override;
 };
 
 // Vertical scroll bar with the framework's 16-bit properties. The value stays between min and
