@@ -4,10 +4,9 @@
 
 namespace forms {
 
-ShapeWidget::ShapeWidget(QWidget* client) : QWidget(client) {
+ShapeWidget::ShapeWidget(QWidget* client) : QWidget(client), m_layer(ShapeLayer::of(client)) {
     // Hidden explicitly, so that showing the client does not show it.
     setVisible(false);
-    ShapeLayer::paintShapesOf(client);
 }
 
 void ShapeWidget::setFillColor(const QColor& colour) {
@@ -29,9 +28,16 @@ void ShapeWidget::toBack() {
     const QWidget* client = parentWidget();
     if (client == nullptr || client->children().constFirst() == this)
         return;
+    QRect changed;
+    for (const QObject* child : client->children()) {
+        if (child == this)
+            break;
+        if (const auto* below = qobject_cast<const ShapeWidget*>(child); below && below->m_shown)
+            changed |= below->geometry() & geometry();
+    }
     lower();
     if (m_shown)
-        repaintArea(geometry());
+        repaintArea(changed);
 }
 
 void ShapeWidget::moved(const QRect& before) {
@@ -42,8 +48,8 @@ void ShapeWidget::moved(const QRect& before) {
 }
 
 void ShapeWidget::repaintArea(const QRect& area) const {
-    if (QWidget* client = parentWidget(); client != nullptr && !area.isEmpty())
-        client->update(area);
+    if (m_layer)
+        m_layer->repaint(area);
 }
 
 } // namespace forms

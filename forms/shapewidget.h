@@ -6,9 +6,12 @@
 // its graphical controls; move to back orders it among the other shapes.
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 namespace forms {
+
+class ShapeLayer;
 
 class ShapeWidget : public QWidget {
     Q_OBJECT
@@ -20,7 +23,8 @@ public:
     // Whether the client paints it; the widget itself always stays hidden.
     bool isShown() const { return m_shown; }
     void setShown(bool shown);
-    // Puts it under the other shapes of its client.
+    // Puts it under the other shapes of its client; only where it overlaps a shape that was under
+    // it does the picture change.
     void toBack();
     // Asks the client to paint again where the shape was before its geometry changed and where it
     // is now.
@@ -29,6 +33,7 @@ public:
 private:
     void repaintArea(const QRect& area) const;
 
+    QPointer<ShapeLayer> m_layer;
     QColor m_fill = Qt::white;
     bool m_shown = true;
 };

@@ -9,7 +9,13 @@
 namespace forms {
 
 double logicalDpi(const QWidget* widget) {
-    const QScreen* screen = widget != nullptr ? widget->screen() : nullptr;
+    // With a single screen every widget is on it. Asking the widget instead walks up to its window
+    // and, until the window exists, looks the screens up by position: at every conversion, and a
+    // window is built and laid out with thousands of them.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const QScreen* screen = screens.size() == 1 ? screens.constFirst()
+                            : widget != nullptr ? widget->screen()
+                                                : nullptr;
     if (screen == nullptr)
         screen = QGuiApplication::primaryScreen();
     // Without a screen (no platform yet) the framework's usual 96 dpi keeps sizes sensible.
