@@ -7,6 +7,7 @@
 #include "twips.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -40,6 +41,9 @@ WindowState fromQt(Qt::WindowStates states) {
 
 } // namespace
 
+// How long after the program un-maximizes the window the window system's leftovers may arrive.
+constexpr int StaleGrace = 750; // ms
+
 struct Form::Impl {
     Form& form;
     FormWidget* widget = new FormWidget;
@@ -62,6 +66,11 @@ struct Form::Impl {
     // After the program turns a maximized window back into a normal one, the window system may
     // still deliver the maximized geometry (and the geometry it restores) that it had queued.
     std::vector<QSize> staleSizes;
+    // Window managers also pass through partly maximized geometries (one side restored first)
+    // on the way back; for a short while after the program un-maximizes, any other size than
+    // the program's own is such a leftover. The deadline keeps a window manager that insists on
+    // its size from being fought for ever.
+    QDeadlineTimer staleUntil;
     bool staleAnswer = false; // the answer being delivered is one of those
     // The answer being delivered, by whichever of the QWindow and the widget saw it first.
     std::optional<QSize> seenByWindow;
@@ -122,8 +131,10 @@ struct Form::Impl {
     // to the widget, in either order, or to the QWindow alone when the widget has that size
     // already; each answer is counted once.
     void classify(QSize answered) {
-        staleAnswer = state() == WindowState::Normal &&
-                      std::find(staleSizes.begin(), staleSizes.end(), answered) != staleSizes.end();
+        const bool leftover =
+            std::find(staleSizes.begin(), staleSizes.end(), answered) != staleSizes.end() ||
+            (!staleUntil.hasExpired() && answered != wantedSize());
+        staleAnswer = state() == WindowState::Normal && leftover;
         if (staleAnswer)
             return; // resized() puts the program's size back
         lastAnswer = requests.answered(answered);
@@ -211,6 +222,7 @@ struct Form::Impl {
                     std::find(staleSizes.begin(), staleSizes.end(), size) == staleSizes.end())
                     staleSizes.push_back(size);
             }
+            staleUntil.setRemainingTime(StaleGrace);
         }
         if (wanted == WindowState::Normal)
             applySize();

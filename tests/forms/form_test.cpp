@@ -102,23 +102,28 @@ TEST_F(FormTest, ASpontaneousResizeIsReportedOnce) {
 }
 
 // A maximize by the window manager, turned by Resize into a normal centred window, stays so
-// even when the window manager delivers its maximized geometry only afterwards.
-class MaximizeTest : public FormTest, public testing::WithParamInterface<bool> {};
+// even when the window manager delivers its maximized geometry only afterwards, or passes
+// through a partly restored geometry (one side back, the other still maximized) on the way.
+enum class Leftover { None, MaximizedGeometry, PartlyRestored };
+class MaximizeTest : public FormTest, public testing::WithParamInterface<Leftover> {};
 
 TEST_P(MaximizeTest, AMaximizeTurnedIntoANormalWindowStaysNormal) {
-    const bool lateMaximizedGeometry = GetParam();
+    const Leftover leftover = GetParam();
     form.setScreenSizeOverride(QSizeF(15360, 11520));
     QWindow* window = form.window()->windowHandle();
     const QRect maximized = window->screen()->availableGeometry() - window->frameMargins();
     onResize = [&] {
         if (form.windowState() == forms::WindowState::Maximized) {
             form.setWindowState(forms::WindowState::Normal);
-            if (lateMaximizedGeometry) // as a window manager answers, in the order asked
+            if (leftover == Leftover::MaximizedGeometry) // as a window manager answers, in order
                 windowManagerSets(window, maximized);
             form.setHeight(10410);
             form.setWidth(13410);
             form.setLeft((form.screenWidth() - form.width()) / 2);
             form.setTop((form.screenHeight() - form.height()) / 2 - 180);
+            if (leftover == Leftover::PartlyRestored)
+                windowManagerSets(window,
+                                  QRect(form.window()->pos(), QSize(886, maximized.height())));
         }
     };
     form.window()->setWindowState(Qt::WindowMaximized);
@@ -132,7 +137,9 @@ TEST_P(MaximizeTest, AMaximizeTurnedIntoANormalWindowStaysNormal) {
     EXPECT_EQ(form.top(), 375);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, MaximizeTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Leftovers, MaximizeTest,
+                         testing::Values(Leftover::None, Leftover::MaximizedGeometry,
+                                         Leftover::PartlyRestored));
 
 // Minimizing raises Resize, with the state minimized.
 TEST_F(FormTest, MinimizingRaisesResize) {
