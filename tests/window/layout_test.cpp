@@ -88,6 +88,7 @@ TEST(QuoteLayout, UniformLinesGiveTheDocumentedBands) {
     EXPECT_EQ(lay.vScrollMax + lay.vScrollLargeChange, lay.zoneP2Height);
 }
 
+namespace {
 struct FrameCase {
     const char* name;
     float W, H;
@@ -96,6 +97,7 @@ struct FrameCase {
     qint16 largeChange;
     float pfxWidth, cadrePWidth, cadreTLeft, txtLeft, cadreRLeft, retourLeft;
 };
+} // namespace
 
 class FrameFigures : public testing::TestWithParam<FrameCase> {};
 
@@ -168,6 +170,7 @@ TEST(QuoteLayout, ExtraWrappedLineMovesLaterBandsDown) {
     EXPECT_FLOAT_EQ(after.quote(7).txtTop, before.quote(7).txtTop + h / 2);
 }
 
+namespace {
 struct RoundingCase {
     const char* name;
     float lineHeight;
@@ -175,6 +178,7 @@ struct RoundingCase {
     float bandHeight;   // CadreP(1): the block height rounded half to even, plus 90
     qint16 largeChange; // the viewport height rounded half to even
 };
+} // namespace
 
 class SixteenBitFigures : public testing::TestWithParam<RoundingCase> {};
 

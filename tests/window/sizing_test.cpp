@@ -88,12 +88,14 @@ TEST_F(Sizing, StartsAsTheCentredDefaultWindow) {
     expectLaidOut(w);
 }
 
+namespace {
 struct FrameCase {
     const char* name;
     float W, H;
     float zoneT1Width, zoneP1Width, zoneP1Height, vScrollLeft;
     float pfxWidth, cadrePWidth, cadreTLeft, txtLeft, cadreRLeft, retourLeft;
 };
+} // namespace
 
 class FrameOnScreen : public WindowTest, public ::testing::WithParamInterface<FrameCase> {};
 
@@ -130,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FrameOnScreen,
                                                      2155, 2330, 2815, 2830, 5260, 5275}),
                          caseName<FrameCase>);
 
+namespace {
 struct LimitCase {
     const char* name;
     bool width; // width or height is set
@@ -138,6 +141,7 @@ struct LimitCase {
     float expected;
     int runs; // Form_Resize runs the assignment causes, nested ones included; -1: not counted
 };
+} // namespace
 
 class Limits : public WindowTest, public ::testing::WithParamInterface<LimitCase> {};
 
@@ -179,11 +183,13 @@ TEST_F(Sizing, ReassigningMaxWidthRaisesNothing) {
     EXPECT_FLOAT_EQ(w.width(), 13410);
 }
 
+namespace {
 struct MaximizeCase {
     const char* name;
     QSizeF screen;
     float width, height, left, top;
 };
+} // namespace
 
 class Maximize : public WindowTest, public ::testing::WithParamInterface<MaximizeCase> {};
 
