@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mervane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Mervane"));
+    // Lets the desktop match the window with its launcher and icon (Wayland needs it).
+    QGuiApplication::setDesktopFileName(QStringLiteral(MERVANE_APP_ID));
 
     mervane::window::FrmTalbry form;
 
