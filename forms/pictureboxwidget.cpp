@@ -6,8 +6,12 @@
 
 namespace forms {
 
+// A picture box paints its whole area in its back colour, given or not. That makes it opaque to
+// Qt: a repaint of the window leaves its valid contents alone, and moving it (the list, as it
+// scrolls) shifts the pixels already drawn and paints only the strip that comes into view.
 PictureBoxWidget::PictureBoxWidget(QWidget* parent) : QFrame(parent), m_client(new QWidget(this)) {
     setFrameStyle(QFrame::NoFrame);
+    setAutoFillBackground(true);
 }
 
 void PictureBoxWidget::setBorder(bool border) {

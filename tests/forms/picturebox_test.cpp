@@ -1,9 +1,15 @@
 #include "controls.h"
 #include "form.h"
 
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -64,6 +70,46 @@ TEST(Shape, PassesClicksAndGoesToTheBack) {
     EXPECT_EQ(band.client()->childAt(QPoint(5, 5)), line.widget());
     QTest::mouseClick(band.client(), Qt::LeftButton, {}, QPoint(150, 80));
     EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A panel scrolled inside a bordered viewport, as the list is, shows on screen exactly what a
+// fresh paint of the window shows, step after step: what Qt shifts instead of painting again
+// must be what it would have painted.
+TEST(PictureBox, ScrolledPanelShowsWhatAFreshPaintShows) {
+    forms::Form form;
+    forms::PictureBox viewport(form);
+    viewport.setGeometry(120, 120, 4500, 3000);
+    viewport.setBorder(true);
+    forms::PictureBox panel(static_cast<forms::Container&>(viewport));
+    panel.setGeometry(0, 0, 4470, 9000);
+    std::vector<std::unique_ptr<forms::Control>> rows;
+    for (int row = 0; row < 20; ++row) {
+        auto band = std::make_unique<forms::Shape>(panel);
+        band->setGeometry(150, 60 + row * 450.0f, 3000, 390);
+        band->setFillColor(row % 2 ? QColor(255, 255, 192) : QColor(255, 0, 0));
+        band->zOrderBack();
+        auto text = std::make_unique<forms::Label>(panel);
+        text->setTransparent(true);
+        text->setCaption(QStringLiteral("Réplique %1, sur sa bande").arg(row + 1));
+        text->setGeometry(300, 120 + row * 450.0f, 2700, 255);
+        rows.push_back(std::move(band));
+        rows.push_back(std::move(text));
+    }
+    form.window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window()));
+
+    for (const float top : {-100.0f, -200.0f, -1000.0f, -950.0f, 0.0f, -6000.0f}) {
+        panel.setTop(top);
+        form.refresh();
+        const QImage onScreen =
+            form.window()->screen()->grabWindow(form.window()->winId()).toImage();
+        const QImage fresh = form.window()->grab().toImage();
+        EXPECT_EQ(onScreen.convertToFormat(fresh.format()), fresh) << "top " << top;
+    }
 }
 
 } // namespace
