@@ -2,6 +2,7 @@
 
 #include "fatal.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +20,11 @@ void LabelWidget::setCaption(const QString& caption) {
         return;
     m_caption = caption;
     contentChanged();
+    // A screen reader that has read the label (the count, the code, a verdict) hears it change.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void LabelWidget::setAlignment(Qt::Alignment horizontal) {
