@@ -50,17 +50,17 @@ Resolved resolveFamily(const QString& asked) {
 
 } // namespace
 
-QFont resolveFont(const FontSpec& spec) {
+QFont resolveFont(const FontSpec& wanted) {
     const Resolved resolved =
-        resolveFamily(spec.family.isEmpty() ? QString(defaultFamily) : spec.family);
+        resolveFamily(wanted.family.isEmpty() ? QString(defaultFamily) : wanted.family);
     QFont font(resolved.family);
-    font.setPointSizeF(spec.points);
+    font.setPointSizeF(wanted.points);
     QFont::Weight weight = resolved.weight;
-    if (spec.bold && weight < QFont::Bold)
+    if (wanted.bold && weight < QFont::Bold)
         weight = QFont::Bold;
     font.setWeight(weight);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
     return font;
 }
 

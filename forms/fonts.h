@@ -8,7 +8,7 @@
 
 namespace forms {
 
-QFont resolveFont(const FontSpec& spec);
+QFont resolveFont(const FontSpec& wanted);
 
 // The font of controls that are given none.
 QFont defaultFont();

@@ -39,42 +39,42 @@ FrmTalbry::FrmTalbry(FrmTalbryOptions options) : m_options(std::move(options)) {
 FrmTalbry::~FrmTalbry() = default;
 
 void FrmTalbry::buildControls() {
-    const design::FrmTalbryDesign& spec = design::frmTalbryDesign();
-    const forms::FontSpec& font = spec.form.font;
+    const design::FrmTalbryDesign& look = design::frmTalbryDesign();
+    const forms::FontSpec& font = look.form.font;
 
-    setCaption(spec.form.caption);
+    setCaption(look.form.caption);
     setIcon(windowIcon());
-    setWidth(spec.form.width);
-    setHeight(spec.form.height);
+    setWidth(look.form.width);
+    setHeight(look.form.height);
 
-    design::apply(ZoneT1, spec.zoneT1);
-    design::apply(ZoneT2, spec.zoneT2);
-    design::apply(LblNbR, spec.lblNbR, font);
-    design::apply(LblTxt4, spec.lblTxt4, font);
-    design::apply(LblTxt1, spec.lblTxt1, font);
-    design::apply(LblCode, spec.lblCode, font);
-    design::apply(LblTitre, spec.lblTitre, font);
-    design::apply(LblSite, spec.lblSite, font);
-    design::apply(VScroll, spec.vScroll);
-    design::apply(ZoneP1, spec.zoneP1);
-    design::apply(ZoneP2, spec.zoneP2);
+    design::apply(ZoneT1, look.zoneT1);
+    design::apply(ZoneT2, look.zoneT2);
+    design::apply(LblNbR, look.lblNbR, font);
+    design::apply(LblTxt4, look.lblTxt4, font);
+    design::apply(LblTxt1, look.lblTxt1, font);
+    design::apply(LblCode, look.lblCode, font);
+    design::apply(LblTitre, look.lblTitre, font);
+    design::apply(LblSite, look.lblSite, font);
+    design::apply(VScroll, look.vScroll);
+    design::apply(ZoneP1, look.zoneP1);
+    design::apply(ZoneP2, look.zoneP2);
 
     // Created in drawing order: the band under its number and lines, each box under what it
     // frames.
     const LineQuoteTable& lineQuote = LineQuote();
     int line = 1;
     for (int q = 1; q <= QuoteCount; ++q) {
-        design::apply(CadreP.add(inside(ZoneP2)), spec.cadreP);
-        design::apply(CadreT.add(inside(ZoneP2)), spec.cadreT);
-        design::apply(CadreR.add(inside(ZoneP2)), spec.cadreR);
-        design::LabelDesign no = spec.no;
+        design::apply(CadreP.add(inside(ZoneP2)), look.cadreP);
+        design::apply(CadreT.add(inside(ZoneP2)), look.cadreT);
+        design::apply(CadreR.add(inside(ZoneP2)), look.cadreR);
+        design::LabelDesign no = look.no;
         no.caption = design::quoteNumberCaption(q);
         design::apply(No.add(inside(ZoneP2)), no, font);
-        design::apply(Txt.add(inside(ZoneP2)), spec.txt, font);
-        design::apply(Retour.add(inside(ZoneP2)), spec.retour, font);
+        design::apply(Txt.add(inside(ZoneP2)), look.txt, font);
+        design::apply(Retour.add(inside(ZoneP2)), look.retour, font);
         for (; line <= LineCount && lineQuote[static_cast<size_t>(line)] == q; ++line) {
-            design::apply(Trt.add(inside(ZoneP2)), spec.trt, font);
-            design::LabelDesign pfx = spec.pfx;
+            design::apply(Trt.add(inside(ZoneP2)), look.trt, font);
+            design::LabelDesign pfx = look.pfx;
             pfx.caption = content::dialogueLine(line);
             design::apply(Pfx.add(inside(ZoneP2)), pfx, font);
         }
