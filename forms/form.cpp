@@ -76,12 +76,18 @@ struct Form::Impl {
     std::optional<QSize> seenByWindow;
     std::optional<QSize> seenByWidget;
 
+    // The state the program set while the window was hidden, given to Qt as the window shows.
+    // Qt would create the platform window at once for it, and the window system would answer
+    // each state asked for after the window shows, long after the program moved on: a
+    // maximize asked for and undone at load would come back as a maximize of the shown window.
+    std::optional<WindowState> hiddenState;
+
     bool unloaded = false;
 
     explicit Impl(Form& owner) : form(owner) {}
 
     double dpi() const { return logicalDpi(widget); }
-    WindowState state() const { return fromQt(widget->windowState()); }
+    WindowState state() const { return hiddenState ? *hiddenState : fromQt(widget->windowState()); }
 
     int clientPixels(float outer, float frame) const {
         return std::max(1, toPixels(outer - frame, dpi()));
@@ -210,6 +216,13 @@ struct Form::Impl {
         const WindowState from = state();
         if (wanted == from)
             return;
+        if (!widget->isVisible()) {
+            hiddenState = wanted;
+            if (wanted == WindowState::Normal)
+                applySize();
+            report();
+            return;
+        }
         const QSize maximized = from == WindowState::Maximized ? maximizedSize() : QSize();
         const QSize restored = widget->normalGeometry().size();
         ++applying;
@@ -227,6 +240,19 @@ struct Form::Impl {
         if (wanted == WindowState::Normal)
             applySize();
         report();
+    }
+
+    void aboutToShow() {
+        if (!hiddenState)
+            return;
+        const Qt::WindowStates wanted = toQt(*hiddenState);
+        hiddenState.reset();
+        if (fromQt(widget->windowState()) == fromQt(wanted))
+            return;
+        // Already reported when the program set it.
+        ++applying;
+        widget->setWindowState(wanted);
+        --applying;
     }
 
     bool unload() {
@@ -269,6 +295,9 @@ Form::Form() : d(std::make_unique<Impl>(*this)) {
     };
     d->widget->stateChanged = [this] {
         d->stateChanged();
+    };
+    d->widget->aboutToShow = [this] {
+        d->aboutToShow();
     };
     d->widget->closing = [this] {
         return d->unload();

@@ -22,6 +22,12 @@ void FormWidget::watchWindow() {
         window->installEventFilter(this);
 }
 
+void FormWidget::setVisible(bool visible) {
+    if (visible && !isVisible() && aboutToShow)
+        aboutToShow();
+    QWidget::setVisible(visible);
+}
+
 bool FormWidget::event(QEvent* event) {
     if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)
         watchWindow();

@@ -20,6 +20,9 @@ public:
     std::function<void(bool spontaneous)> moved;
     std::function<void()> stateChanged;
     std::function<bool()> closing; // false keeps the window open
+    std::function<void()> aboutToShow;
+
+    void setVisible(bool visible) override;
 
 protected:
     bool event(QEvent* event) override;

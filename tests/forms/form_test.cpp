@@ -228,6 +228,46 @@ TEST(FormLoad, AMaximizeAskedForDuringLoadShowsNormal) {
     EXPECT_LE(resizes, 6);
 }
 
+// A state set and undone while the window is hidden was reported then: showing the window
+// raises no further Resize, and a minimize left at load is still the state it shows in.
+struct HiddenStateCase {
+    std::vector<forms::WindowState> setDuringLoad;
+    forms::WindowState shown;
+};
+class HiddenStateTest : public testing::TestWithParam<HiddenStateCase> {};
+
+TEST_P(HiddenStateTest, ShowingRaisesNoResizeForStatesReportedAtLoad) {
+    const HiddenStateCase& c = GetParam();
+    forms::Form form;
+    int resizes = 0;
+    form.resize = [&] {
+        ++resizes;
+    };
+    form.load = [&] {
+        form.setWidth(outerWidth(500));
+        form.setHeight(outerHeight(400));
+        for (const forms::WindowState state : c.setDuringLoad)
+            form.setWindowState(state);
+    };
+    form.loadAndShow();
+    const int atLoad = resizes;
+    QTest::qWait(200);
+    EXPECT_EQ(resizes, atLoad);
+    EXPECT_EQ(form.windowState(), c.shown);
+    if (c.shown == forms::WindowState::Normal) {
+        EXPECT_EQ(form.window()->size(), QSize(500, 400));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, HiddenStateTest,
+    testing::Values(HiddenStateCase{{forms::WindowState::Maximized, forms::WindowState::Normal},
+                                    forms::WindowState::Normal},
+                    HiddenStateCase{{forms::WindowState::Minimized, forms::WindowState::Normal},
+                                    forms::WindowState::Normal},
+                    HiddenStateCase{{forms::WindowState::Maximized, forms::WindowState::Minimized},
+                                    forms::WindowState::Minimized}));
+
 // Closing the window raises Unload; Cancel keeps it open, and a completed unload is not
 // raised again.
 TEST(FormUnload, CloseRaisesUnloadAndCancelKeepsTheWindow) {
