@@ -2,41 +2,24 @@
 // of 100 twips and the window repaints at once. Against its floor, one immediate repaint of a
 // bare window of the same size with one label.
 #include "frmtalbry.h"
+#include "shownwindow.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
+using mervane::bench::ShownWindow;
 using mervane::window::FrmTalbry;
-using mervane::window::FrmTalbryOptions;
 
 namespace {
 
-// 1024 x 768 pixels at 96 dpi, room for the start window.
-const QSizeF Screen(15360, 11520);
 constexpr float RevealStep = 100;
-
-struct Shown {
-    QTemporaryDir folder;
-    std::unique_ptr<FrmTalbry> window;
-    Shown() {
-        window =
-            std::make_unique<FrmTalbry>(FrmTalbryOptions{.programFolder = folder.path(),
-                                                         .programName = QStringLiteral("bench"),
-                                                         .screenSize = Screen});
-        window->loadAndShow();
-        QCoreApplication::processEvents();
-    }
-};
 
 // Down and back up by one step, as the list's top follows the scroll value, each with the
 // window's immediate repaint.
 void BM_GlideStep(benchmark::State& state) {
-    Shown shown;
+    ShownWindow shown;
     FrmTalbry& w = *shown.window;
     const float top = w.ZoneP2.top();
     bool down = false;
@@ -50,7 +33,7 @@ BENCHMARK(BM_GlideStep)->Unit(benchmark::kMicrosecond);
 
 // The floor: a bare window of the program's size with one label, repainted at once.
 void BM_RepaintFloor(benchmark::State& state) {
-    Shown shown;
+    ShownWindow shown;
     const QSize size = shown.window->window()->size();
     shown.window.reset();
     QWidget window;
@@ -65,15 +48,3 @@ void BM_RepaintFloor(benchmark::State& state) {
 BENCHMARK(BM_RepaintFloor)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,41 +2,24 @@
 // where every line is measured anew), a maximize request with its nested runs, and measuring the
 // 44 wrapped lines alone with the same font and flags.
 #include "frmtalbry.h"
+#include "shownwindow.h"
 
 #include "layout.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <limits>
-#include <memory>
 
+using mervane::bench::ShownWindow;
 using mervane::window::FrmTalbry;
-using mervane::window::FrmTalbryOptions;
 
 namespace {
 
-// 1024 x 768 pixels at 96 dpi, room for the start window.
-const QSizeF Screen(15360, 11520);
-
-struct Shown {
-    QTemporaryDir folder;
-    std::unique_ptr<FrmTalbry> window;
-    Shown() {
-        window =
-            std::make_unique<FrmTalbry>(FrmTalbryOptions{.programFolder = folder.path(),
-                                                         .programName = QStringLiteral("bench"),
-                                                         .screenSize = Screen});
-        window->loadAndShow();
-        QCoreApplication::processEvents();
-    }
-};
-
 void BM_FormResizeAtStartSize(benchmark::State& state) {
-    Shown shown;
+    ShownWindow shown;
     for (auto _ : state)
         shown.window->Form_Resize();
 }
@@ -45,7 +28,7 @@ BENCHMARK(BM_FormResizeAtStartSize)->Unit(benchmark::kMicrosecond);
 // Alternating one pixel narrower and back: each run wraps every line at a width it has not
 // measured last.
 void BM_FormResizeAtNewWidth(benchmark::State& state) {
-    Shown shown;
+    ShownWindow shown;
     bool narrow = false;
     for (auto _ : state) {
         narrow = !narrow;
@@ -55,7 +38,7 @@ void BM_FormResizeAtNewWidth(benchmark::State& state) {
 BENCHMARK(BM_FormResizeAtNewWidth)->Unit(benchmark::kMicrosecond);
 
 void BM_MaximizeRequest(benchmark::State& state) {
-    Shown shown;
+    ShownWindow shown;
     shown.window->setWidth(9000);
     for (auto _ : state) {
         shown.window->setWindowState(forms::WindowState::Maximized);
@@ -69,7 +52,7 @@ BENCHMARK(BM_MaximizeRequest)->Unit(benchmark::kMicrosecond);
 
 // The floor: the 44 lines wrapped at the start width, as the line labels measure them.
 void BM_MeasureLinesFloor(benchmark::State& state) {
-    Shown shown;
+    ShownWindow shown;
     const FrmTalbry& w = *shown.window;
     const QFont font = w.Pfx(1).widget()->font();
     const int widthPixels = w.Pfx(1).widget()->width();
@@ -91,15 +74,3 @@ void BM_MeasureLinesFloor(benchmark::State& state) {
 BENCHMARK(BM_MeasureLinesFloor)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
