@@ -1,5 +1,6 @@
 // A label paints its caption exactly as QPainter::drawText draws it in the label's rectangle,
 // although it paints from the lines it keeps for measuring.
+#include "casename.h"
 #include "controls.h"
 #include "form.h"
 
@@ -9,9 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <ostream>
 #include <string>
+
+using mervane::testing::caseName;
 
 namespace {
 
@@ -102,14 +104,6 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-std::string caseName(const testing::TestParamInfo<Case>& param) {
-    std::string name = param.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
 QImage rendered(QWidget* widget, qreal scale) {
     QImage image(widget->size() * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
@@ -152,6 +146,6 @@ TEST_P(LabelPainting, MatchesDrawText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Captions, LabelPainting, testing::ValuesIn(cases), caseName);
+INSTANTIATE_TEST_SUITE_P(Captions, LabelPainting, testing::ValuesIn(cases), caseName<Case>);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "casename.h"
 #include "labelwidget.h"
 #include "wrappedtext.h"
 
@@ -6,9 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <limits>
 #include <string>
+
+using mervane::testing::caseName;
 
 namespace {
 
@@ -32,14 +34,6 @@ const Case cases[] = {
     {"spaces around", QStringLiteral("   des espaces devant et derrière   ")},
     {"spaces only", QStringLiteral("      ")},
 };
-
-std::string caseName(const testing::TestParamInfo<Case>& param) {
-    std::string name = param.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
 
 class WrappedTextHeight : public testing::TestWithParam<Case> {};
 
@@ -67,7 +61,7 @@ TEST_P(WrappedTextHeight, AgreesWithQtAtEveryWidth) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Captions, WrappedTextHeight, testing::ValuesIn(cases), caseName);
+INSTANTIATE_TEST_SUITE_P(Captions, WrappedTextHeight, testing::ValuesIn(cases), caseName<Case>);
 
 // Going back to a width measured a moment ago measures nothing; a new caption or font forgets
 // every width, so the heights follow it.

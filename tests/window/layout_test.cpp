@@ -1,4 +1,5 @@
 // The quote layout computed alone, from the outer size and given line heights.
+#include "casename.h"
 #include "layout.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <vector>
 
 using namespace mervane::window;
+using mervane::testing::caseName;
 
 namespace {
 
@@ -22,11 +24,6 @@ std::vector<int> linesOf(int quote) {
         if (LineQuote()[static_cast<size_t>(l)] == quote)
             lines.push_back(l);
     return lines;
-}
-
-// Readable case names for the tables below.
-template <class Case> std::string caseName(const testing::TestParamInfo<Case>& info) {
-    return info.param.name;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // A FrmTalbry built offscreen with a temporary program folder and a fixed screen, with helpers
 // for the saved answers file beside it.
 
+#include "casename.h"
 #include "frmtalbry.h"
 
 #include <QByteArray>
@@ -19,10 +20,7 @@ namespace mervane::window::testing {
 // 1024 x 768 pixels at 96 dpi: room for the start window.
 inline const QSizeF LargeScreen(15360, 11520);
 
-// Readable names for the rows of a parameterised table; each row has a name.
-template <class Row> std::string caseName(const ::testing::TestParamInfo<Row>& info) {
-    return info.param.name;
-}
+using mervane::testing::caseName;
 
 class WindowTest : public ::testing::Test {
 public:
