@@ -10,12 +10,12 @@
 
 using namespace mervane::window;
 using mervane::window::testing::caseName;
+using mervane::window::testing::Green;
+using mervane::window::testing::Red;
 using mervane::window::testing::WindowTest;
 
 namespace {
 
-const QColor Red(255, 0, 0);
-const QColor Green(0, 255, 0);
 const QString Wrong = QStringLiteral("##"); // no title holds '#'
 
 // The main title with its first two different neighbouring letters swapped: a near miss.

@@ -12,12 +12,11 @@
 
 using namespace mervane::window;
 using mervane::window::testing::caseName;
+using mervane::window::testing::Green;
+using mervane::window::testing::Red;
 using mervane::window::testing::WindowTest;
 
 namespace {
-
-const QColor Red(255, 0, 0);
-const QColor Green(0, 255, 0);
 
 QString swapCase(const QString& text) {
     QString out = text;

@@ -6,6 +6,7 @@
 #include "frmtalbry.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QSizeF>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -19,6 +20,10 @@ namespace mervane::window::testing {
 
 // 1024 x 768 pixels at 96 dpi: room for the start window.
 inline const QSizeF LargeScreen(15360, 11520);
+
+// The verdict colours as the player sees them.
+inline const QColor Red(255, 0, 0);
+inline const QColor Green(0, 255, 0);
 
 using mervane::testing::caseName;
 
