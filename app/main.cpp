@@ -1,6 +1,7 @@
 // The program: one application, one window, the event loop until the window is gone.
 #include "frmtalbry.h"
 #include "signals.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Mervane"));
     // Lets the desktop match the window with its launcher and icon (Wayland needs it).
     QGuiApplication::setDesktopFileName(QStringLiteral(MERVANE_APP_ID));
+    mervane::app::installQtFrenchTranslations(app);
 
     mervane::window::FrmTalbry form;
 

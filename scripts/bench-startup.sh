@@ -9,6 +9,8 @@ build="${1:-$here/build}"
 runs="${2:-21}"
 display=":${MERVANE_BENCH_DISPLAY:-96}"
 
+# Benchmarks are built only when asked for.
+cmake -S "$here" -B "$build" -DMERVANE_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target program_first_paint floor_first_paint startup_runner
 bin="$build/bin"
 

@@ -113,6 +113,11 @@ QString FrmTalbry::savedAnswersPath() const {
                                 m_options.programName.value_or(forms::exeName()));
 }
 
+QString FrmTalbry::savedAnswersSource() const {
+    return savedAnswersToRead(m_options.programFolder.value_or(forms::appPath()),
+                              m_options.programName.value_or(forms::exeName()));
+}
+
 QStringList FrmTalbry::fieldTexts() const {
     QStringList texts;
     texts.reserve(QuoteCount);

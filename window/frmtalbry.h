@@ -81,8 +81,10 @@ public:
     void LblSite_Click();
     void Wheel_WheelRotate(qint32& Delta, qint32& Shift, qint32& x, qint32& y);
 
-    // The saved answers file, formed anew at every use.
+    // The saved answers file, formed anew at every use: where unload writes (making the data
+    // folder when the answers go there) and where start-up reads.
     QString savedAnswersPath() const;
+    QString savedAnswersSource() const;
 
 private:
     void buildControls();

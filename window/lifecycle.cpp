@@ -54,7 +54,7 @@ void FrmTalbry::Form_Unload([[maybe_unused]] qint16& Cancel) {
 QStringList FrmTalbry::ReadSavedAnswers() const {
     // A file that exists but cannot be read throws; no handler is armed here, so the error box
     // ends the program before anything could overwrite the file.
-    return readSavedAnswers(savedAnswersPath());
+    return readSavedAnswers(savedAnswersSource());
 }
 
 void FrmTalbry::PlaceSavedAnswers(const QStringList& SavedAnswers) {

@@ -1,8 +1,9 @@
 #pragma once
-// Where the saved answers file lives. Beside the program when its folder takes new files, as the
-// quiz always kept it; otherwise (the program installed in a system folder) the same file name in
-// the user's data folder, so that answers are still kept. Start-up reads and unload writes the
-// same place because both ask here.
+// Where the saved answers file lives. Beside the program when the program is a copy of its
+// user's (the build tree, a folder on a USB stick) whose folder takes new files, as the quiz always
+// kept it; otherwise (an installed program, a read-only medium) the same file name in the user's
+// data folder, so that answers are still kept and each user has their own. Start-up and unload
+// both ask here, so answers are read from where they were written.
 
 #include <QString>
 
@@ -10,16 +11,31 @@
 
 namespace mervane::window {
 
-// Whether new files can be made in a folder.
+// Whether a program folder keeps the answers beside the program.
 using FolderCheck = std::function<bool(const QString& folder)>;
 
-// The system's access check for writing (what the user may do, not what the disk holds);
-// tests hand in their own.
+// The system's access check for writing (what the user may do, not what the disk holds).
 bool folderIsWritable(const QString& folder);
 
-// programFolder + "/" + programName + ".REP" when programFolder is writable; otherwise the same
-// name in the per-user data folder (QStandardPaths::AppDataLocation), created here when missing.
+// Whether folder is one of the folders that hold the programs every user of the machine shares:
+// /usr/bin, /usr/games, /usr/local/bin, /usr/local/games, /bin and the folder this build installs
+// its program into, compared after resolving links. A program there is installed, whoever runs
+// it: root may write there, so only the place can tell.
+bool isSystemProgramFolder(const QString& folder);
+
+// The default check: a writable folder that is not a system program folder.
+bool keepsAnswersBeside(const QString& folder);
+
+// Where unload writes: programFolder + "/" + programName + ".REP" when the check says the answers
+// stay beside the program; otherwise the same name in the per-user data folder
+// (QStandardPaths::AppDataLocation), which is made here when missing: only saving asks this.
 QString savedAnswersLocation(const QString& programFolder, const QString& programName,
-                             const FolderCheck& writable = folderIsWritable);
+                             const FolderCheck& keepsBeside = keepsAnswersBeside);
+
+// Where start-up reads: where unload writes, except that when that is the data folder and it holds
+// no file yet, the file beside the program (left by a copy that could write there, or put there
+// with a read-only medium) is read instead, so that those answers are not lost. Makes nothing.
+QString savedAnswersToRead(const QString& programFolder, const QString& programName,
+                           const FolderCheck& keepsBeside = keepsAnswersBeside);
 
 } // namespace mervane::window

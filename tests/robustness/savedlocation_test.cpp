@@ -1,5 +1,7 @@
-// The saved answers file stays beside the program when its folder can be written, and moves to
-// the user's data folder (same name) when it cannot; start-up and unload then both use that place.
+// The saved answers file stays beside the program when it is a copy its user may write to, and
+// moves to the user's data folder (same name) when the program is installed or its folder cannot be
+// written; start-up and unload then both use that place, start-up falling back to a file beside the
+// program while the data folder holds none.
 #include "programfixture.h"
 #include "savedlocation.h"
 #include "unprivileged.h"
@@ -8,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace mervane;
 using namespace mervane::robustness;
@@ -20,18 +23,62 @@ const auto ReadAndEnter = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
 
 } // namespace
 
-// The decision itself, with the check handed in: beside the program, or the data folder, which is
-// made when it is missing.
+const window::FolderCheck Beside = [](const QString&) {
+    return true;
+};
+const window::FolderCheck NotBeside = [](const QString&) {
+    return false;
+};
+
+// The decision itself, with the check handed in: beside the program, or the data folder, which
+// only the place to write makes when it is missing.
 TEST_F(SavedLocation, FollowsTheFolderCheck) {
     const QString folder = m_dir.path();
-    EXPECT_EQ(window::savedAnswersLocation(folder, "quiz", [](const QString&) { return true; }),
-              folder + "/quiz.REP");
+    EXPECT_EQ(window::savedAnswersLocation(folder, "quiz", Beside), folder + "/quiz.REP");
+    EXPECT_EQ(window::savedAnswersToRead(folder, "quiz", Beside), folder + "/quiz.REP");
 
     const QString dataFolder = m_data.filePath(QCoreApplication::applicationName());
-    ASSERT_FALSE(QFileInfo::exists(dataFolder));
-    EXPECT_EQ(window::savedAnswersLocation(folder, "quiz", [](const QString&) { return false; }),
-              dataFolder + "/quiz.REP");
+    EXPECT_EQ(window::savedAnswersToRead(folder, "quiz", NotBeside), folder + "/quiz.REP");
+    EXPECT_FALSE(QFileInfo::exists(dataFolder)) << "looking where to read made the data folder";
+    EXPECT_EQ(window::savedAnswersLocation(folder, "quiz", NotBeside), dataFolder + "/quiz.REP");
     EXPECT_TRUE(QFileInfo(dataFolder).isDir());
+}
+
+// Where start-up reads when the answers go to the data folder: its file once there is one (a
+// folder of that name is no file), the one beside the program before; a copy that keeps its
+// answers beside it never reads the data folder's.
+TEST_F(SavedLocation, ReadsTheDataFolderFileFirst) {
+    const QString folder = m_dir.path();
+    ASSERT_TRUE(writeBytes(savedPath(), "beside\r\n"));
+    EXPECT_EQ(window::savedAnswersToRead(folder, programName(), NotBeside), savedPath());
+
+    ASSERT_TRUE(QDir().mkpath(dataPath()));
+    EXPECT_EQ(window::savedAnswersToRead(folder, programName(), NotBeside), savedPath());
+    ASSERT_TRUE(QDir().rmdir(dataPath()));
+
+    ASSERT_TRUE(writeBytes(dataPath(), "in the data folder\r\n"));
+    EXPECT_EQ(window::savedAnswersToRead(folder, programName(), NotBeside), dataPath());
+    EXPECT_EQ(window::savedAnswersToRead(folder, programName(), Beside), savedPath());
+}
+
+// An installed program keeps its answers in each user's data folder even when its folder can be
+// written (root may write in /usr/games): the system's program folders, also through a link to
+// one, are never "beside"; any other writable folder is.
+TEST(SavedLocationRule, SystemProgramFoldersNeverKeepAnswersBeside) {
+    for (const char* folder : {"/usr/bin", "/usr/games", "/usr/local/bin", "/usr/local/games",
+                               "/bin", "/usr/bin/../games", MERVANE_INSTALL_BINDIR}) {
+        if (QFileInfo(QString::fromUtf8(folder)).isDir()) {
+            EXPECT_FALSE(window::keepsAnswersBeside(QString::fromUtf8(folder))) << folder;
+        }
+    }
+    QTemporaryDir copy;
+    ASSERT_TRUE(copy.isValid());
+    EXPECT_TRUE(window::keepsAnswersBeside(copy.path()));
+    EXPECT_FALSE(window::isSystemProgramFolder(copy.path()));
+    const QString link = copy.filePath(QStringLiteral("games"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/bin"), link));
+    EXPECT_TRUE(window::isSystemProgramFolder(link));
+    EXPECT_FALSE(window::isSystemProgramFolder(copy.filePath(QStringLiteral("missing"))));
 }
 
 // A program folder the user cannot write: start-up reads the data folder's file (not the one beside
@@ -61,5 +108,49 @@ TEST_F(SavedLocation, ReadOnlyProgramFolderUsesTheDataFolder) {
     EXPECT_EQ(readBytes(savedPath()), "beside the program\r\n");
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList({"mervane.REP"}));
+    QFile::setPermissions(m_dir.path(), ReadAndEnter | QFileDevice::WriteOwner);
+}
+
+// A read-only program folder with answers beside it and none in the data folder yet: start-up
+// reads the answers beside the program and makes nothing; the first save makes the data folder
+// and writes there, leaving the file beside the program as it was.
+TEST_F(SavedLocation, ReadOnlyProgramFolderReadsTheFileBesideUntilTheFirstSave) {
+    if (const auto status = rerunUnprivileged()) {
+        EXPECT_EQ(*status, 0) << "the run as nobody failed";
+        return;
+    }
+    const QByteArray beside = fileOf({mainTitle(1).toLower(), QString(), mainTitle(3)});
+    ASSERT_TRUE(writeBytes(savedPath(), beside));
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), ReadAndEnter));
+    const QString dataFolder = QFileInfo(dataPath()).path();
+
+    start();
+    EXPECT_EQ(m_window->Txt(1).text(), mainTitle(1));
+    EXPECT_EQ(m_window->Txt(3).text(), mainTitle(3));
+    EXPECT_FALSE(QFileInfo::exists(dataFolder)) << "start-up made the data folder";
+    m_window->Txt(2).setText("kept");
+    close();
+
+    EXPECT_TRUE(m_fatalMessages.isEmpty()) << m_fatalMessages.join('\n').toStdString();
+    QStringList expected(QuoteCount);
+    expected[0] = mainTitle(1);
+    expected[1] = "kept";
+    expected[2] = mainTitle(3);
+    EXPECT_EQ(readBytes(dataPath()), fileOf(expected));
+    EXPECT_EQ(readBytes(savedPath()), beside);
+    QFile::setPermissions(m_dir.path(), ReadAndEnter | QFileDevice::WriteOwner);
+}
+
+// Nothing to save (every field empty at the close): the data folder is never made.
+TEST_F(SavedLocation, NothingSavedMakesNoDataFolder) {
+    if (const auto status = rerunUnprivileged()) {
+        EXPECT_EQ(*status, 0) << "the run as nobody failed";
+        return;
+    }
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), ReadAndEnter));
+    start();
+    close();
+    EXPECT_TRUE(m_fatalMessages.isEmpty()) << m_fatalMessages.join('\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(dataPath()).path()));
     QFile::setPermissions(m_dir.path(), ReadAndEnter | QFileDevice::WriteOwner);
 }
