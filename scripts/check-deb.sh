@@ -129,10 +129,14 @@ for user in root nobody; do
     run_as "$user" "$home"
     [ "$(lines "$title1" | iconv -f UTF-8 -t WINDOWS-1252 | od -An -tx1)" = "$(od -An -tx1 <"$saved")" ] ||
         fail "run as $user, the answers in $saved were not read, judged and written back"
-    # The next start reads them back: the same answers, written again unchanged.
+    # The next start reads them back: nothing is typed, so only answers read at start make the
+    # program write the file again (a new file replaces the old one, hence a new inode).
+    inode="$(stat -c %i "$saved")"
     run_as "$user" "$home"
+    [ "$(stat -c %i "$saved")" != "$inode" ] ||
+        fail "run as $user a second time, the saved answers were not read back and saved again"
     [ "$(lines "$title1" | iconv -f UTF-8 -t WINDOWS-1252 | od -An -tx1)" = "$(od -An -tx1 <"$saved")" ] ||
-        fail "run as $user a second time, the saved answers did not come back"
+        fail "run as $user a second time, the saved answers did not come back unchanged"
     [ "$(stat -c %U "$saved")" = "$user" ] || fail "$saved does not belong to $user"
     [ ! -e "$(dirname "$program")/mervane.REP" ] || fail "run as $user, answers were put beside $program"
     echo "check-deb: run as $user, $program keeps the answers in $saved and reads them back"
