@@ -36,11 +36,12 @@ private:
     bool m_wordWrap = false;
 };
 
+// A one-line text box: a line break pasted or dropped into it becomes a space (singleline.h).
 class TextBox : public Control {
 public:
     explicit TextBox(Container& parent);
     QString text() const;
-    void setText(const QString& text);
+    void setText(const QString& text); // the caret goes to the start, unless typing goes on
     int selStart() const;
     void setSelStart(int start);
     int selLength() const;

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "singleline.h"
 #include "textboxwidget.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ TextBox::TextBox(Container& parent) : Control(new TextBoxWidget(clientOf(parent)
     TextBoxWidget* w = edit(*this);
     w->setFrame(false);
     w->setMaxLength(unlimitedLength);
+    w->setValidator(new SingleLineValidator(w));
     w->keyPressed = [this](qint16& keyAscii) {
         if (keyPress)
             keyPress(keyAscii);
@@ -41,8 +43,15 @@ QString TextBox::text() const {
 }
 
 void TextBox::setText(const QString& text) {
-    if (TextBoxWidget* w = edit(*this))
-        w->setText(text);
+    TextBoxWidget* w = edit(*this);
+    if (w == nullptr)
+        return;
+    w->setText(text);
+    // The framework puts the caret at the start of a text the program sets, so a field the
+    // player is not in shows its text from the beginning (a long title is cut at its end, not at
+    // its start). A field being typed in keeps the caret at the end, where typing goes on.
+    if (!w->hasFocus())
+        w->setCursorPosition(0);
 }
 
 int TextBox::selStart() const {

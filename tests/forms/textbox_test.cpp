@@ -1,5 +1,6 @@
 #include "controls.h"
 #include "form.h"
+#include "textentry.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -31,6 +33,7 @@ TEST_P(TextBoxKeys, KeyPressSeesAndReplacesTheCode) {
     forms::Form form;
     forms::TextBox box(form);
     box.setText(QStringLiteral("ab"));
+    box.setSelStart(2); // typing goes on after the text
     std::vector<qint16> seen;
     box.keyPress = [&](qint16& keyAscii) {
         seen.push_back(keyAscii);
@@ -92,6 +95,73 @@ TEST(TextBox, SelectionStartAndLength) {
     box.setSelLength(100);
     EXPECT_EQ(box.selLength(), 7);
 }
+
+// A text the program sets shows from its start when the field is not being typed in; in the
+// field with the focus the caret stays at the end, where typing goes on.
+TEST(TextBox, SetTextPutsTheCaretAtTheStartUnlessTypedIn) {
+    forms::Form form;
+    forms::TextBox box(form);
+    box.setGeometry(0, 0, 900, 225);
+    auto* edit = static_cast<QLineEdit*>(box.widget());
+    const QString title = QStringLiteral("Le Fabuleux Destin d'Amélie Poulain");
+    box.setText(title);
+    EXPECT_EQ(edit->cursorPosition(), 0);
+
+    form.window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.window()));
+    box.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+    box.setText(title);
+    EXPECT_EQ(edit->cursorPosition(), title.size());
+    QTest::keyClicks(edit, QStringLiteral("!"));
+    EXPECT_EQ(box.text(), title + u'!');
+}
+
+struct LineBreakCase {
+    const char* name;
+    const char16_t* entered;
+    const char16_t* held; // what the box holds, its caret where the entered text ended
+};
+
+void PrintTo(const LineBreakCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class TextBoxLineBreaks : public testing::TestWithParam<LineBreakCase> {};
+
+// A one-line box never holds a line break: each CR LF pair, lone CR or lone LF that a paste or a
+// drop brings in becomes one space, and typing goes on right after the inserted text.
+TEST_P(TextBoxLineBreaks, BecomeSpaces) {
+    const LineBreakCase& c = GetParam();
+    const QString entered = QString::fromUtf16(c.entered);
+    const QString held = QString::fromUtf16(c.held);
+    forms::Form form;
+    forms::TextBox box(form);
+    box.setGeometry(0, 0, 2400, 225);
+    auto* edit = static_cast<QLineEdit*>(box.widget());
+
+    form.window()->show();
+    box.setText(QStringLiteral("[]"));
+    box.setSelStart(1);
+    mervane::testing::pasteText(edit, entered);
+    QTest::keyClicks(edit, QStringLiteral("|"));
+    EXPECT_EQ(box.text(), QStringLiteral("[%1|]").arg(held)) << "pasted";
+
+    box.setText(QString());
+    ASSERT_TRUE(mervane::testing::dropText(edit, entered, QPoint(1, 1)));
+    EXPECT_EQ(box.text(), held) << "dropped";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextBoxLineBreaks,
+    testing::Values(LineBreakCase{"NoLineBreak", u"quai", u"quai"},
+                    LineBreakCase{"TrailingLf", u"quai\n", u"quai "},
+                    LineBreakCase{"CrLfIsOneSpace", u"quai\r\ndes", u"quai des"},
+                    LineBreakCase{"LoneCr", u"quai\rdes", u"quai des"},
+                    LineBreakCase{"LfCrIsTwoLineBreaks", u"a\n\rb", u"a  b"},
+                    LineBreakCase{"BlankLines", u"\r\n\r\na\n\n", u"  a  "},
+                    LineBreakCase{"OnlyALineBreak", u"\r\n", u" "}),
+    [](const testing::TestParamInfo<LineBreakCase>& row) { return row.param.name; });
 
 // Focus moving between fields raises LostFocus and GotFocus once each; the window losing and
 // regaining activation raises neither.
