@@ -1,6 +1,8 @@
 #pragma once
 // The widget behind a VScrollBar: the wheel is not its business (it reaches the list through
-// the hook), so it passes wheel events on untouched.
+// the hook), so it passes wheel events on untouched. As in the framework, a click on the bar
+// gives it the focus, so that the field the player was in is left (and judged); Tab never
+// reaches it.
 
 #include <QScrollBar>
 
@@ -9,7 +11,9 @@ namespace forms {
 class ScrollBarWidget : public QScrollBar {
     Q_OBJECT
 public:
-    explicit ScrollBarWidget(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
+    explicit ScrollBarWidget(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
+        setFocusPolicy(Qt::ClickFocus);
+    }
 
 protected:
     void wheelEvent(QWheelEvent* event) override;

@@ -80,9 +80,8 @@ void FrmTalbry::buildControls() {
         }
     }
 
-    // Tab goes through the answer fields in quote order; nothing else takes the focus, so the
-    // scroll bar stays out of the order and is worked with the mouse (and the wheel).
-    VScroll.widget()->setFocusPolicy(Qt::NoFocus);
+    // Tab goes through the answer fields in quote order and nothing else: the scroll bar takes
+    // the focus only when it is clicked.
     for (int q = 1; q < QuoteCount; ++q)
         QWidget::setTabOrder(Txt(q).widget(), Txt(q + 1).widget());
 }

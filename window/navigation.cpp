@@ -52,7 +52,10 @@ void FrmTalbry::bindNavigation() {
 
 void FrmTalbry::VScroll_Change() {
     const qint16 m = VScroll.max();
-    if (m == 0) {
+    // A maximum of 0 or below: the list fits in its viewport and stays at its top, whatever the
+    // value. Carried to the screen, a negative maximum would push the list down and leave an
+    // empty band above it.
+    if (m <= 0) {
         ZoneP2.setTop(0);
         return;
     }

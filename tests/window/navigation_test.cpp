@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 
@@ -107,8 +108,9 @@ void PrintTo(const ShortListCase& row, std::ostream* out) {
 
 class ShortList : public NavigationTest, public ::testing::WithParamInterface<ShortListCase> {};
 
-// A list no taller than the viewport: maximum 0 keeps it at the top (no division); a negative
-// maximum lets it sink until its bottom meets the viewport's; entering a field never scrolls.
+// A list no taller than the viewport stays at the top: maximum 0 takes no division, and a
+// negative maximum, which the value reaches, does not push the list down; entering a field never
+// scrolls.
 TEST_P(ShortList, NeverScrollsOnFocus) {
     const ShortListCase& c = GetParam();
     FrmTalbry& w = startActive();
@@ -117,9 +119,6 @@ TEST_P(ShortList, NeverScrollsOnFocus) {
     w.VScroll.setValue(c.maximum);
     EXPECT_EQ(w.VScroll.value(), c.maximum);
     EXPECT_FLOAT_EQ(w.ZoneP2.top(), c.topAtMaximum);
-    if (c.maximum < 0) {
-        EXPECT_FLOAT_EQ(bottomOf(w.ZoneP2), w.ZoneP1.height());
-    }
 
     for (const int field : {30, 1, 15}) {
         clearFocus();
@@ -134,8 +133,50 @@ TEST_P(ShortList, NeverScrollsOnFocus) {
 
 INSTANTIATE_TEST_SUITE_P(Maxima, ShortList,
                          ::testing::Values(ShortListCase{"ExactlyAsTall", 0, 0},
-                                           ShortListCase{"ViewportTaller", -500, 500}),
+                                           ShortListCase{"ViewportTaller", -500, 0}),
                          caseName<ShortListCase>);
+
+using TallWindow = NavigationTest;
+
+// A window taller than the whole list (886 x 1150 pixels on a 1920 x 1200 screen): neither a wheel
+// notch, nor the scroll bar's arrow and thumb, nor entering the last field moves the list from
+// the top, and the viewport shows the same pixels as before.
+TEST_F(TallWindow, ListThatFitsNeverMoves) {
+    FrmTalbry& w = startActive(QSizeF(1920 * 15, 1200 * 15));
+    w.setWidth(886 * 15);
+    w.setHeight(1150 * 15);
+    ASSERT_LT(w.VScroll.max(), -150) << "the list must fit with room to spare";
+    clearFocus();
+    QWidget* viewport = w.ZoneP1.widget();
+    const QImage before = viewport->grab().toImage();
+    const auto listAtTheTop = [&](const char* after) {
+        EXPECT_FLOAT_EQ(w.ZoneP2.top(), 0.0f) << after;
+        EXPECT_EQ(w.ZoneP2.widget()->y(), 0) << after;
+    };
+
+    sendWheel(viewport, -120);
+    EXPECT_EQ(w.VScroll.value(), w.VScroll.max()) << "the value still follows the wheel";
+    listAtTheTop("a wheel notch towards the player");
+    EXPECT_EQ(viewport->grab().toImage(), before);
+    sendWheel(viewport, 120);
+    listAtTheTop("a wheel notch away");
+
+    auto* bar = qobject_cast<QScrollBar*>(w.VScroll.widget());
+    ASSERT_NE(bar, nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(bar->width() / 2, bar->height() - 3));
+    listAtTheTop("a click on the scroll bar's arrow");
+    bar->setSliderDown(true);
+    bar->setValue(bar->maximum());
+    listAtTheTop("dragging the thumb");
+    bar->setSliderDown(false);
+    listAtTheTop("releasing the thumb");
+
+    w.Txt(30).setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), w.Txt(30).widget());
+    listAtTheTop("entering the last field");
+    EXPECT_TRUE(m_fatalMessages.isEmpty());
+}
 
 enum class Reveal { Stays, Up, Down, BottomInView };
 
@@ -301,6 +342,33 @@ TEST_F(Frames, ClickJudgesTheFieldLeftThenRevealsTheClickedOne) {
     EXPECT_LE(bottomOf(w.CadreT(30)), float(w.VScroll.value() + w.VScroll.largeChange()));
     EXPECT_EQ(w.Txt(30).selStart(), 0);
     EXPECT_EQ(w.Txt(30).selLength(), 3);
+}
+
+using ScrollBarFocus = NavigationTest;
+
+// A click on the scroll bar takes the focus, so the field being edited is left and judged; Tab
+// then goes on through the fields, never to the scroll bar.
+TEST_F(ScrollBarFocus, ClickJudgesTheFieldLeft) {
+    FrmTalbry& w = startActive();
+    w.Txt(2).setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w.Txt(2).widget());
+    QTest::keyClicks(w.Txt(2).widget(), QStringLiteral("  %1  ").arg(mainTitle(2).toLower()));
+    ASSERT_EQ(w.Retour(2).caption(), QStringLiteral("?"));
+
+    QWidget* bar = w.VScroll.widget();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(bar->width() / 2, bar->height() - 3));
+
+    EXPECT_EQ(QApplication::focusWidget(), bar);
+    EXPECT_EQ(w.Txt(2).text(), mainTitle(2));
+    EXPECT_EQ(w.Retour(2).caption(), QStringLiteral("Correct"));
+    EXPECT_EQ(w.VScroll.value(), w.VScroll.smallChange()) << "the arrow still scrolls";
+
+    w.Txt(30).setFocus();
+    QTest::keyClick(w.Txt(30).widget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.Txt(1).widget());
+    QTest::keyClick(w.Txt(1).widget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), w.Txt(30).widget());
 }
 
 class SiteLink : public NavigationTest {

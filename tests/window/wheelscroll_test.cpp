@@ -40,7 +40,7 @@ class WheelTurn : public NavigationTest, public ::testing::WithParamInterface<Wh
 
 // One wheel message moves the value by 150, up when turned away (or by 0), down when turned
 // towards the player, whatever the amount, first raised to the minimum, then lowered to the
-// maximum; the list follows.
+// maximum; the list follows, except that a list that fits (a negative maximum) stays at the top.
 TEST_P(WheelTurn, MovesTheScrollBarTenSmallChanges) {
     const WheelCase& c = GetParam();
     FrmTalbry& w = startActive();
@@ -58,7 +58,7 @@ TEST_P(WheelTurn, MovesTheScrollBarTenSmallChanges) {
     sendWheel(QApplication::focusWidget(), c.amount);
 
     EXPECT_EQ(w.VScroll.value(), at(c.to, c.toOffset));
-    EXPECT_FLOAT_EQ(w.ZoneP2.top(), -float(w.VScroll.value()));
+    EXPECT_FLOAT_EQ(w.ZoneP2.top(), m > 0 ? -float(w.VScroll.value()) : 0.0f);
     EXPECT_TRUE(m_fatalMessages.isEmpty());
 }
 
