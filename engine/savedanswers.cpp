@@ -103,7 +103,12 @@ bool hasAnyAnswer(const QStringList& answers) {
 
 bool writeSavedAnswers(QIODevice& device, const QStringList& answers) {
     for (int i = 0; i < SavedLineCount; ++i) {
-        QByteArray bytes = cp1252::encode(answers.value(i));
+        // A line break inside an answer would split its line and move every later answer down
+        // one quote at the next start: it is written as a space, as the answer fields hold it.
+        QString answer = answers.value(i);
+        answer.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        answer.replace(u'\r', u' ').replace(u'\n', u' ');
+        QByteArray bytes = cp1252::encode(answer);
         bytes.append(LineEnd);
         if (device.write(bytes) != bytes.size())
             return false;

@@ -29,9 +29,10 @@ QStringList readSavedAnswers(const QString& path);
 // The same rules on a device open for reading; reads until it gives no more data.
 QStringList readSavedAnswers(QIODevice& device);
 
-// Writes the 30 answers (missing entries empty) unchanged, each followed by CR LF, in
+// Writes the 30 answers (missing entries empty) as they are, each followed by CR LF, in
 // Windows-1252, atomically: after any failure the previous file is intact. Writes nothing when
-// every answer is empty. Returns false when the save failed.
+// every answer is empty. Returns false when the save failed. A line break inside an answer (CR LF,
+// CR or LF) is written as one space, so that the file always holds one answer a line.
 bool writeSavedAnswers(const QString& path, const QStringList& answers);
 // The 30 lines into a device open for writing, whatever they hold; false when a write fails.
 bool writeSavedAnswers(QIODevice& device, const QStringList& answers);

@@ -236,6 +236,17 @@ TEST_F(SavedAnswersFile, AccentedAnswersRoundTrip) {
     EXPECT_EQ(readBytes(path).count("\r\n"), SavedLineCount);
 }
 
+// An answer holding a line break never splits its line: each CR LF, CR or LF is written as one
+// space, and every later answer comes back to its own quote.
+TEST_F(SavedAnswersFile, LineBreaksInsideAnAnswerAreWrittenAsSpaces) {
+    ASSERT_TRUE(writeSavedAnswers(
+        path, answersWith({{2, "abc\r\ndef\nghi\rjkl\n\r"}, {3, "trois"}, {30, "trente"}})));
+    EXPECT_EQ(readBytes(path).count('\n'), SavedLineCount);
+    EXPECT_EQ(readBytes(path).count('\r'), SavedLineCount);
+    EXPECT_EQ(readSavedAnswers(path),
+              answersWith({{2, "abc def ghi jkl  "}, {3, "trois"}, {30, "trente"}}));
+}
+
 // With every answer empty nothing is written and an earlier file is left as it was; a field of
 // spaces is not empty.
 TEST_F(SavedAnswersFile, AllEmptyWritesNothing) {
