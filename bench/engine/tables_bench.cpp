@@ -9,7 +9,8 @@ using namespace mervane;
 
 namespace {
 
-// 44 columns as the shipped content has: every quote once, fourteen of them twice.
+// 44 columns: every quote once, fourteen of them twice (the shipped store has one column per title
+// of the content).
 QStringList fortyFourColumnStore() {
     std::vector<test::TitleColumn> columns;
     for (int q = 1; q <= QuoteCount; ++q) {

@@ -30,6 +30,13 @@ QuizSource sampleQuiz() {
     return source;
 }
 
+QuizSource quietQuiz() {
+    QuizSource source = sampleQuiz();
+    for (QuizQuote& quote : source.quotes)
+        quote.titles = {QStringLiteral("Titre numero %1").arg(quote.number)};
+    return source;
+}
+
 QString quizText(const QuizSource& source) {
     const StoreKeys& k = source.keys;
     QString text = QStringLiteral("# A sample quiz.\n\nHeaderOffset %1\nTitleTerminator %2\n"

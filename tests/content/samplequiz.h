@@ -9,6 +9,8 @@
 namespace mervane::storegen::test {
 
 QuizSource sampleQuiz();
+// The sample quiz with every title plain ASCII, as players type it: the generator warns of nothing.
+QuizSource quietQuiz();
 
 // The source in the text format of content/quiz.txt.
 QString quizText(const QuizSource& source);

@@ -48,7 +48,8 @@ TEST(ShippedContent, StoresBuild) {
     EXPECT_NO_THROW(BuildCodes(codeStore(), storeKeys()));
 }
 
-// Every quote can be answered: each has a main title, and the 44 columns all hold a title.
+// Every quote can be answered: each has a main title, and each column of the store, as many as
+// the content has titles, holds one.
 TEST(ShippedContent, EveryQuoteHasAMainTitleAndAllColumnsAreUsed) {
     const AnswerTable answers = shippedAnswers();
     int titles = 0;
@@ -57,8 +58,8 @@ TEST(ShippedContent, EveryQuoteHasAMainTitleAndAllColumnsAreUsed) {
         for (int v = 1; v <= VariantCount; ++v)
             titles += answers.title(v, q).isEmpty() ? 0 : 1;
     }
-    EXPECT_EQ(answerStore().first().size(), 44);
-    EXPECT_EQ(titles, 44);
+    EXPECT_GT(titles, QuoteCount);
+    EXPECT_EQ(answerStore().first().size(), titles);
 }
 
 // The dialogue has the grouping the window's layout is built for.

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include <ostream>
+#include <string>
+
 using namespace mervane::window;
 using mervane::window::testing::caseName;
 using mervane::window::testing::Green;
@@ -119,6 +122,54 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](int q) { return swapped(WindowTest::mainTitle(q)); },
                                   "Quasiment", false}),
     caseName<VerdictLook>);
+
+struct TypedTitle {
+    std::string name;
+    int quote;
+    QString typed;
+};
+
+void PrintTo(const TypedTitle& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class TitlesPlayersType : public WindowTest, public ::testing::WithParamInterface<TypedTitle> {};
+
+// A title typed as players type it (without its article, without accents, with the quiz's own
+// apostrophe) is "Correct" and the field shows the main title.
+TEST_P(TitlesPlayersType, AreCorrect) {
+    const TypedTitle& c = GetParam();
+    FrmTalbry& w = start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window()));
+    w.Txt(c.quote).setFocus();
+    QWidget* field = w.Txt(c.quote).widget();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+    for (const QChar ch : c.typed)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    ASSERT_EQ(w.Txt(c.quote).text(), c.typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(w.Retour(c.quote).caption(), QStringLiteral("Correct"));
+    EXPECT_EQ(w.Txt(c.quote).text(), mainTitle(c.quote));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, TitlesPlayersType,
+    ::testing::Values(TypedTitle{"Amelie", 17, QStringLiteral("Amelie")},
+                      TypedTitle{"AmelieWithTheQuizApostrophe", 17,
+                                 QStringLiteral("le fabuleux destin d’amélie poulain")},
+                      TypedTitle{"RegleDuJeu", 13, QStringLiteral("La regle du jeu")},
+                      TypedTitle{"QuaiDesOrfevres", 20, QStringLiteral("Quai des Orfevres")},
+                      TypedTitle{"TraverseeDeParis", 25, QStringLiteral("La Traversee de Paris")},
+                      TypedTitle{"NuitAmericaine", 28, QStringLiteral("La Nuit americaine")},
+                      TypedTitle{"MissionCleopatre", 14, QStringLiteral("Mission Cleopatre")},
+                      TypedTitle{"PachaAlone", 10, QStringLiteral("Pacha")},
+                      TypedTitle{"EspionsWithTheQuizApostrophe", 12,
+                                 QStringLiteral("OSS 117 : Le Caire, nid d’espions")},
+                      TypedTitle{"AvareWithTheQuizApostrophe", 30, QStringLiteral("L’Avare")},
+                      TypedTitle{"Mepris", 3, QStringLiteral("Le Mepris")},
+                      TypedTitle{"HotelDuNord", 5, QStringLiteral("Hotel du Nord")},
+                      TypedTitle{"ABoutDeSouffle", 7, QStringLiteral("A bout de souffle")}),
+    caseName<TypedTitle>);
 
 // The count follows the verdicts: 0 hides the code, 1 shows Codes(1), back to 0 hides it again.
 TEST_F(Judging, CountGoesUpAndDownWithTheCode) {

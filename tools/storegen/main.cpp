@@ -4,6 +4,7 @@
 #include "quizcheck.h"
 #include "quizsource.h"
 #include "scramble.h"
+#include "typedtitles.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
         using namespace mervane::storegen;
         const QuizSource source = parseQuizSource(readSource(input));
         checkQuizSource(source);
+        // Worth telling the author, but the quiz works as it is: the build goes on.
+        for (const QString& warning : typingWarnings(source))
+            std::fprintf(stderr, "mervane-storegen: warning: %s: %s\n", argv[1],
+                         warning.toUtf8().constData());
         writeOutput(output, emitContentSource(source, scrambleStores(source)));
     } catch (const StoreGenError& error) {
         std::fprintf(stderr, "mervane-storegen: %s: %s\n", argv[1], error.what());
