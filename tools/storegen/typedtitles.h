@@ -1,8 +1,8 @@
 #pragma once
 // Titles as players type them. Judging accepts a title only as written, letter case aside: a player
 // who types a title without its accents, or with the other apostrophe (' on the keyboard, ’ as the
-// quiz prints it), is told "Quasiment". The accepted variants are there for those spellings; the
-// generator points out a quote that lacks one while it still has room for another title.
+// quiz prints it), gets a near miss at best. The accepted variants are there for those spellings;
+// the generator points out a quote that lacks one while it still has room for another title.
 
 #include "quizsource.h"
 
