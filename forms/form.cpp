@@ -1,7 +1,7 @@
 #include "form.h"
 
+#include "classiclook.h"
 #include "fatal.h"
-#include "fonts.h"
 #include "formwidget.h"
 #include "sizerequests.h"
 #include "twips.h"
@@ -282,8 +282,13 @@ struct Form::Impl {
     }
 };
 
-Form::Form() : d(std::make_unique<Impl>(*this)) {
-    d->widget->setFont(defaultFont());
+// The classic look comes first, so that the window and every control are built with the
+// application font they keep.
+Form::Form()
+    : d([this] {
+          useClassicLook();
+          return std::make_unique<Impl>(*this);
+      }()) {
     d->widget->windowSystemResized = [this](QSize size) {
         d->windowSystemResized(size);
     };

@@ -1,8 +1,15 @@
 #include "scrollbarwidget.h"
 
+#include "classiclook.h"
+
 #include <QWheelEvent>
 
 namespace forms {
+
+ScrollBarWidget::ScrollBarWidget(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
+    setFocusPolicy(Qt::ClickFocus);
+    setStyle(scrollBarStyle());
+}
 
 // Left to the parent, so that nothing but the hook turns the wheel into scrolling.
 void ScrollBarWidget::wheelEvent(QWheelEvent* event) {

@@ -11,9 +11,7 @@ namespace forms {
 class ScrollBarWidget : public QScrollBar {
     Q_OBJECT
 public:
-    explicit ScrollBarWidget(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
-        setFocusPolicy(Qt::ClickFocus);
-    }
+    explicit ScrollBarWidget(QWidget* parent);
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
