@@ -1,0 +1,122 @@
+// The colours the design leaves to the system are the classic light ones whatever the desktop
+// theme: a dark palette or a dark GTK theme changes no pixel of the window.
+#include "startedwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLibraryInfo>
+#include <QPixmap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using mervane::desktop::testing::startWindow;
+
+QImage startPicture() {
+    const auto started = startWindow();
+    if (!started)
+        return {};
+    return started->form->window()->grab().toImage();
+}
+
+QPalette darkPalette() {
+    QPalette dark(QColor(0x32, 0x32, 0x32), QColor(0x24, 0x24, 0x24));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(0xf0, 0xf0, 0xf0));
+    dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    return dark;
+}
+
+// A dark palette set by the desktop before the window is built: the same picture as under a
+// light one.
+TEST(DesktopTheme, DarkPaletteBeforeStartChangesNoPixel) {
+    QApplication::setCursorFlashTime(0);
+    QApplication::setPalette(darkPalette());
+    const QImage underDark = startPicture();
+    QApplication::setPalette(QPalette(Qt::white));
+    const QImage underLight = startPicture();
+    ASSERT_FALSE(underDark.isNull());
+    ASSERT_FALSE(underLight.isNull());
+    EXPECT_EQ(underDark, underLight);
+    // The picture shows the classic palette, not either of those set.
+    EXPECT_EQ(QApplication::palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+// The window program run with the given environment on top of this one: its picture, and the
+// lightness of its desktop theme's window colour.
+struct PictureRun {
+    QImage picture;
+    int themeLightness = -1;
+};
+
+PictureRun runPicture(const QString& folder, const QString& name, const QStringList& environment) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
+    for (const QString& pair : environment)
+        env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+    process.setProcessEnvironment(env);
+    const QString png = QDir(folder).filePath(name + QStringLiteral(".png"));
+    process.start(QStringLiteral(MERVANE_WINDOW_PIXELS), {png});
+    PictureRun run;
+    if (!process.waitForFinished(60'000) || process.exitCode() != 0) {
+        ADD_FAILURE() << name.toStdString() << ": " << process.readAllStandardError().toStdString();
+        return run;
+    }
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.themeLightness = out.section(u' ', 1).trimmed().toInt();
+    run.picture = QImage(png);
+    return run;
+}
+
+// Adwaita's dark variant through Qt's GTK 3 platform theme, where that theme is installed. GTK
+// needs an X display, which a private Xvfb gives; Qt itself stays offscreen.
+TEST(DesktopTheme, DarkGtkThemeChangesNoPixel) {
+    const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                           QStringLiteral("/platformthemes/libqgtk3.so");
+    if (!QFileInfo::exists(plugin))
+        GTEST_SKIP() << "Qt's GTK 3 platform theme is not installed (qt6-gtk-platformtheme)";
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        GTEST_SKIP() << "no Xvfb to give GTK a display";
+
+    QProcess server;
+    server.setProcessChannelMode(QProcess::SeparateChannels);
+    // -displayfd 1: the server picks a free display and writes its number on its output.
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    ASSERT_TRUE(server.waitForStarted());
+    QString display;
+    for (int i = 0; i < 100 && !display.endsWith(u'\n'); ++i)
+        if (server.waitForReadyRead(100))
+            display += QString::fromLocal8Bit(server.readAllStandardOutput());
+    ASSERT_FALSE(display.trimmed().isEmpty()) << "Xvfb gave no display";
+    const QString displayVar = QStringLiteral("DISPLAY=:") + display.trimmed();
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const PictureRun plain = runPicture(folder.path(), QStringLiteral("plain"), {displayVar});
+    const PictureRun dark = runPicture(folder.path(), QStringLiteral("dark"),
+                                       {displayVar, QStringLiteral("QT_QPA_PLATFORMTHEME=gtk3"),
+                                        QStringLiteral("GTK_THEME=Adwaita:dark")});
+    server.terminate();
+    server.waitForFinished();
+
+    ASSERT_FALSE(plain.picture.isNull());
+    ASSERT_FALSE(dark.picture.isNull());
+    if (dark.themeLightness < 0)
+        GTEST_SKIP() << "the GTK 3 platform theme did not load";
+    // Otherwise the comparison below would prove nothing.
+    ASSERT_LT(dark.themeLightness, 128) << "the theme is not dark";
+    EXPECT_EQ(dark.picture, plain.picture);
+}
+
+} // namespace
