@@ -1,6 +1,10 @@
+#include "controls.h"
 #include "fonts.h"
+#include "form.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +44,16 @@ TEST(DefaultFont, IsTheSmallSansSerif) {
     EXPECT_EQ(font, forms::resolveFont({QStringLiteral("MS Sans Serif"), 8.25}));
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 8.25);
     EXPECT_FALSE(font.bold());
+}
+
+// Once a form exists its font is the application's, so that a control is laid out with it from
+// its construction on, not first with another font; a text box built there has it unasked.
+TEST(DefaultFont, IsTheApplicationFontOnceAFormExists) {
+    QApplication::setFont(QFont(QStringLiteral("Serif"), 14));
+    forms::Form form;
+    EXPECT_EQ(QApplication::font(), forms::defaultFont());
+    const forms::TextBox box(form);
+    EXPECT_EQ(box.widget()->font(), forms::defaultFont());
 }
 
 } // namespace
