@@ -16,13 +16,15 @@ namespace mervane::window {
 
 namespace {
 
-// Read when the platform first asks for a size, not while the window is built.
+// Read when the platform first asks for a size, not while the window is built. It offers the
+// window system the one 64 px image: X11 asks for every size offered and its window managers
+// scale that one for the title bar and the task switcher.
 QIcon windowIcon() {
     QList<std::pair<QString, QSize>> files;
     for (int size : {16, 32, 48, 64, 128, 256})
         files.append(
             {QStringLiteral(":/mervane/icons/mervane-%1.png").arg(size), QSize(size, size)});
-    return forms::lazyIcon(files);
+    return forms::lazyIcon(files, {QSize(64, 64)});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "lazyicon.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -48,6 +49,23 @@ TEST_F(LazyIcon, GivesWhatAddFileGives) {
     }
     EXPECT_EQ(lazy.availableSizes(), eager.availableSizes());
     EXPECT_TRUE(forms::lazyIcon({}).isNull());
+}
+
+// It lists only the sizes it offers, and a pixmap reads the one file of its size: with the other
+// files gone, the size offered still draws and the others are empty.
+TEST_F(LazyIcon, ReadsOnlyTheFileOfTheSizeAskedFor) {
+    const QIcon lazy = forms::lazyIcon(files, {QSize(32, 32)});
+    QIcon eager;
+    for (const auto& [path, size] : files)
+        eager.addFile(path, size);
+    const QImage expected = eager.pixmap(32).toImage();
+    EXPECT_EQ(lazy.availableSizes(), (QList<QSize>{{32, 32}}));
+    ASSERT_TRUE(QFile::remove(files[0].first));
+    ASSERT_TRUE(QFile::remove(files[2].first));
+    EXPECT_EQ(lazy.pixmap(32).toImage(), expected);
+    EXPECT_EQ(lazy.pixmap(24).toImage(), eager.pixmap(24).toImage());
+    EXPECT_TRUE(lazy.pixmap(16).isNull());
+    EXPECT_TRUE(lazy.pixmap(48).isNull());
 }
 
 } // namespace
