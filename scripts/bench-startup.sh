@@ -1,26 +1,33 @@
 #!/usr/bin/env bash
 # Start-up against its floor: the program to its first painted frame and to its exit, and a bare
 # Qt Widgets window of the same size to its first paint, run in turn; wall times and peak memory
-# with their ratios. Offscreen always, and under Xvfb as well when it is installed.
+# with their ratios. Offscreen always; and where Xvfb and openbox are installed, under them: the
+# start-up twin as offscreen, then the real program watched from outside (damagewatch: from its
+# exec to its window mapped and to the first drawing the X server sees in it).
 # Usage: scripts/bench-startup.sh [build-dir] [runs]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build}"
 runs="${2:-21}"
-display=":${MERVANE_BENCH_DISPLAY:-96}"
 
 # Benchmarks are built only when asked for.
 cmake -S "$here" -B "$build" -DMERVANE_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target program_first_paint floor_first_paint startup_runner
+targets=(program_first_paint floor_first_paint startup_runner mervane)
+watch=""
+if grep -q '^damagewatch:' <(cmake --build "$build" --target help 2>/dev/null); then
+    targets+=(damagewatch)
+    watch=1
+fi
+cmake --build "$build" --target "${targets[@]}"
 bin="$build/bin"
 
 work="$(mktemp -d)"
-xvfb=""
+pids=()
 cleanup() {
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-    fi
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -38,13 +45,33 @@ run() {
 
 QT_QPA_PLATFORM=offscreen run
 
-if command -v Xvfb >/dev/null 2>&1; then
-    echo
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    for _ in $(seq 50); do
-        [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-        sleep 0.1
-    done
-    DISPLAY="$display" QT_QPA_PLATFORM=xcb run
+if ! command -v Xvfb >/dev/null 2>&1 || ! command -v openbox >/dev/null 2>&1; then
+    echo "Xvfb or openbox missing: no start-up figures under X" >&2
+    exit 0
 fi
+echo
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+export QT_QPA_PLATFORM=xcb
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+# openbox announces itself before it manages windows: a window mapped in that moment is never
+# exposed. A second lets it finish; the benchmark's first runs are not counted anyway.
+sleep 1
+
+run
+
+if [ -z "$watch" ]; then
+    echo "damagewatch not built (libxcb-damage0-dev missing): no figures of the real program" >&2
+    exit 0
+fi
+echo
+# The real program as installed players run it, from a folder of its own (no saved answers).
+mkdir "$work/program"
+cp "$bin/mervane" "$work/program/mervane"
+"$bin/startup_runner" --watch "$bin/damagewatch" --program "$work/program/mervane" \
+    --floor "$bin/floor_first_paint" --runs "$runs"

@@ -26,8 +26,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (m_seen || !watched->isWidgetType())
             return false;
-        const QEvent::Type type = event->type();
-        if (type != QEvent::Paint && type != QEvent::UpdateRequest)
+        // A paint, not the request for one: under a window manager the update request comes
+        // before the window is exposed, and nothing would have been drawn.
+        if (event->type() != QEvent::Paint)
             return false;
         auto* widget = static_cast<QWidget*>(watched);
         if (!widget->isWindow())

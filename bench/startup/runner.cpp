@@ -3,8 +3,10 @@
 // (wait4's ru_maxrss). Each pair runs in the other order from the one before, so that a drift of
 // the machine weighs on both alike; ratios are taken pair by pair and their median reported.
 //
-// Usage: startup_runner --program PATH --floor PATH [--runs N]
+// Usage: startup_runner --program PATH --floor PATH [--runs N] [--watch PATH]
 // The platform is whatever QT_QPA_PLATFORM (and DISPLAY) say; they are passed on as they are.
+// With --watch (damagewatch), both run under that watcher, which times them from outside (its
+// spawn of the program to the window mapped and first drawn on the X server) and ends them.
 
 #include <algorithm>
 #include <cerrno>
@@ -28,7 +30,8 @@ namespace {
 
 constexpr int runTimeoutMs = 30'000;
 constexpr double startupGoal = 1.3;
-constexpr double memoryGoal = 1.2;
+constexpr double watchedGoal = 1.2; // the real program, watched from outside
+constexpr double memoryGoal = 1.05;
 
 long long monotonicNanoseconds() {
     timespec now{};
@@ -37,6 +40,7 @@ long long monotonicNanoseconds() {
 }
 
 struct Run {
+    double mappedMs = 0; // under a watcher only
     double paintMs = 0;
     double exitMs = 0;
     double peakMiB = 0;
@@ -107,9 +111,17 @@ Run runOnce(const std::vector<std::string>& command) {
     if (at == std::string::npos ||
         std::sscanf(printed.c_str() + at, "first-paint %lld %63s", &paintedAt, size) != 2)
         fail(command[0] + " exited without a first paint");
+    // A watcher says when it spawned the program and when the window was mapped.
+    long long spawnedAt = start;
+    long long mappedAt = 0;
+    if (const size_t s = printed.find("spawned "); s != std::string::npos)
+        std::sscanf(printed.c_str() + s, "spawned %lld", &spawnedAt);
+    if (const size_t m = printed.find("mapped "); m != std::string::npos)
+        std::sscanf(printed.c_str() + m, "mapped %lld", &mappedAt);
 
     Run run;
-    run.paintMs = static_cast<double>(paintedAt - start) / 1e6;
+    run.mappedMs = mappedAt != 0 ? static_cast<double>(mappedAt - spawnedAt) / 1e6 : 0;
+    run.paintMs = static_cast<double>(paintedAt - spawnedAt) / 1e6;
     run.exitMs = static_cast<double>(end - start) / 1e6;
     run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
     run.size = size;
@@ -130,12 +142,17 @@ struct Figure {
     std::optional<double> goal;
 };
 
-void report(const std::vector<Run>& program, const std::vector<Run>& floor) {
-    const Figure figures[] = {
-        {"first paint", "first-paint", "ms", &Run::paintMs, startupGoal},
-        {"exit", "exit", "ms", &Run::exitMs, startupGoal},
-        {"peak RSS", "peak-rss", "MiB", &Run::peakMiB, memoryGoal},
-    };
+void report(const std::vector<Run>& program, const std::vector<Run>& floor, bool watched) {
+    // Under the watcher the exit is the watcher's SIGTERM and the memory partly its own: the
+    // figures of the window mapped and first drawn are the ones it is for.
+    std::vector<Figure> figures;
+    if (watched)
+        figures = {{"mapped", "mapped", "ms", &Run::mappedMs, std::nullopt},
+                   {"first paint", "first-paint", "ms", &Run::paintMs, watchedGoal}};
+    else
+        figures = {{"first paint", "first-paint", "ms", &Run::paintMs, startupGoal},
+                   {"exit", "exit", "ms", &Run::exitMs, startupGoal},
+                   {"peak RSS", "peak-rss", "MiB", &Run::peakMiB, memoryGoal}};
     std::printf("%-12s %-4s %-26s %-26s %s\n", "", "", "program: median [min-max]",
                 "floor: median [min-max]", "ratio (median of pairs)");
     bool allMet = true;
@@ -157,7 +174,7 @@ void report(const std::vector<Run>& program, const std::vector<Run>& floor) {
         allMet = allMet && met;
         std::printf("%-12s %-4s %-26s %-26s %.2fx", f.name, f.unit, column[0], column[1], ratio);
         if (f.goal)
-            std::printf("  (goal %.1fx: %s)", *f.goal, met ? "met" : "MISSED");
+            std::printf("  (goal %.2fx: %s)", *f.goal, met ? "met" : "MISSED");
         std::printf("\n");
         char part[64];
         std::snprintf(part, sizeof part, "%s%s=%.2f", summary.empty() ? "" : " ", f.key, ratio);
@@ -170,8 +187,11 @@ void report(const std::vector<Run>& program, const std::vector<Run>& floor) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::string usage =
+        "usage: startup_runner --program PATH --floor PATH [--runs N] [--watch PATH]";
     std::string program;
     std::string floorProgram;
+    std::string watcher;
     int runs = 15;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -181,34 +201,43 @@ int main(int argc, char** argv) {
             floorProgram = argv[++i];
         else if (arg == "--runs" && i + 1 < argc)
             runs = std::atoi(argv[++i]);
+        else if (arg == "--watch" && i + 1 < argc)
+            watcher = argv[++i];
         else
-            fail("usage: startup_runner --program PATH --floor PATH [--runs N]");
+            fail(usage);
     }
     if (program.empty() || floorProgram.empty() || runs < 1)
-        fail("usage: startup_runner --program PATH --floor PATH [--runs N]");
+        fail(usage);
+    const auto command = [&watcher](std::vector<std::string> words) {
+        if (!watcher.empty())
+            words.insert(words.begin(), watcher);
+        return words;
+    };
 
     // A first run of each, not counted: it fills the file cache, and the program's run tells the
     // floor which size to show.
-    const Run first = runOnce({program});
-    const std::vector<std::string> floorCommand{floorProgram, first.size};
+    const std::vector<std::string> programCommand = command({program});
+    const Run first = runOnce(programCommand);
+    const std::vector<std::string> floorCommand = command({floorProgram, first.size});
     runOnce(floorCommand);
 
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    std::printf("start-up: %d runs each, alternated; platform %s; window %s\n", runs,
+    std::printf("start-up%s: %d runs each, alternated; platform %s; window %s\n",
+                watcher.empty() ? "" : ", watched from outside", runs,
                 platform ? platform : "(default)", first.size.c_str());
     std::vector<Run> programRuns, floorRuns;
     for (int i = 0; i < runs; ++i) {
         if (i % 2 == 0) {
-            programRuns.push_back(runOnce({program}));
+            programRuns.push_back(runOnce(programCommand));
             floorRuns.push_back(runOnce(floorCommand));
         } else {
             floorRuns.push_back(runOnce(floorCommand));
-            programRuns.push_back(runOnce({program}));
+            programRuns.push_back(runOnce(programCommand));
         }
         if (programRuns.back().size != floorRuns.back().size)
             fail("the floor showed " + floorRuns.back().size + ", the program " +
                  programRuns.back().size);
     }
-    report(programRuns, floorRuns);
+    report(programRuns, floorRuns, !watcher.empty());
     return 0;
 }
