@@ -45,6 +45,32 @@ run() {
 
 QT_QPA_PLATFORM=offscreen run
 
+# Instructions to the first paint and the exit, offscreen, under callgrind: three runs of each in
+# turn, the median of the pair ratios.
+if command -v valgrind >/dev/null 2>&1; then
+    instructions() { # command...; prints the instructions and what the program printed
+        QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" \
+            2>"$work/callgrind.log" >"$work/callgrind.out"
+        sed -n 's/.*Collected : //p' "$work/callgrind.log"
+    }
+    instructions "$bin/program_first_paint" >/dev/null
+    size="$(awk '/^first-paint/ { print $3 }' "$work/callgrind.out")"
+    pairs=()
+    for i in 1 2 3; do
+        if [ $((i % 2)) -eq 1 ]; then
+            p="$(instructions "$bin/program_first_paint")"
+            f="$(instructions "$bin/floor_first_paint" "$size")"
+        else
+            f="$(instructions "$bin/floor_first_paint" "$size")"
+            p="$(instructions "$bin/program_first_paint")"
+        fi
+        pairs+=("$p $f")
+    done
+    # The median pair by its ratio.
+    printf '%s\n' "${pairs[@]}" | awk '{ print $1 / $2, $1, $2 }' | sort -g | sed -n 2p |
+        awk '{ printf "instructions to first paint and exit (callgrind): %.1fM against %.1fM, %.2fx (goal 1.50x)\n", $2 / 1e6, $3 / 1e6, $1 }'
+fi
+
 if ! command -v Xvfb >/dev/null 2>&1 || ! command -v openbox >/dev/null 2>&1; then
     echo "Xvfb or openbox missing: no start-up figures under X" >&2
     exit 0
