@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 
@@ -85,8 +86,15 @@ TEST_F(Design, CursorsAndIcon) {
         EXPECT_EQ(w.CadreT(q).widget()->cursor().shape(), Qt::IBeamCursor) << q;
     const QIcon icon = w.window()->windowIcon();
     ASSERT_FALSE(icon.isNull());
-    for (int size : {16, 32, 48, 64, 128, 256})
-        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+    // Each size drawn from its own image; the window system is offered the 64 px one alone.
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage own(QStringLiteral(":/mervane/icons/mervane-%1.png").arg(size));
+        ASSERT_FALSE(own.isNull()) << size;
+        EXPECT_EQ(icon.pixmap(size).toImage(),
+                  own.convertToFormat(icon.pixmap(size).toImage().format()))
+            << size;
+    }
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{64, 64}}));
 }
 
 // Bands lie under their number and lines, the verdict box under its caption, the frame under
