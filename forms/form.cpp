@@ -3,17 +3,17 @@
 #include "classiclook.h"
 #include "fatal.h"
 #include "formwidget.h"
-#include "sizerequests.h"
+#include "resizetracker.h"
 #include "twips.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 namespace forms {
 
@@ -41,8 +41,21 @@ WindowState fromQt(Qt::WindowStates states) {
 
 } // namespace
 
-// How long after the program un-maximizes the window the window system's leftovers may arrive.
-constexpr int StaleGrace = 750; // ms
+// Platforms whose windows have no real frame, or a fake one: the nominal frame stands, so that
+// the layout is the same on every test machine.
+bool framedByWindowSystem() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+qint64 monotonicMilliseconds() {
+    static const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return started.elapsed();
+}
 
 struct Form::Impl {
     Form& form;
@@ -55,26 +68,13 @@ struct Form::Impl {
     std::optional<float> top;
     QSizeF screenOverride;
 
-    bool reported = false;
-    QSize reportedSize;
-    WindowState reportedState = WindowState::Normal;
-
     int applying = 0; // our own calls into Qt: the setter reports once Qt returns
-    SizeRequests requests;
-    SizeRequests::Answer lastAnswer = SizeRequests::Answer::Unrequested;
-
-    // After the program turns a maximized window back into a normal one, the window system may
-    // still deliver the maximized geometry (and the geometry it restores) that it had queued.
-    std::vector<QSize> staleSizes;
-    // Window managers also pass through partly maximized geometries (one side restored first)
-    // on the way back; for a short while after the program un-maximizes, any other size than
-    // the program's own is such a leftover. The deadline keeps a window manager that insists on
-    // its size from being fought for ever.
-    QDeadlineTimer staleUntil;
-    bool staleAnswer = false; // the answer being delivered is one of those
-    // The answer being delivered, by whichever of the QWindow and the widget saw it first.
-    std::optional<QSize> seenByWindow;
-    std::optional<QSize> seenByWidget;
+    ResizeTracker tracker{monotonicMilliseconds,
+                          QSize(toPixels(FrameWidth, dpi()), toPixels(FrameHeight, dpi()))};
+    // The window system's answer being delivered: the QWindow sees it first, the widget then
+    // takes its size (or does not, when it has that size already).
+    std::optional<std::pair<QSize, ResizeTracker::Answer>> delivering;
+    bool puttingBack = false; // the last answer was a leftover, put back
 
     // The state the program set while the window was hidden, given to Qt as the window shows.
     // Qt would create the platform window at once for it, and the window system would answer
@@ -89,13 +89,23 @@ struct Form::Impl {
     double dpi() const { return logicalDpi(widget); }
     WindowState state() const { return hiddenState ? *hiddenState : fromQt(widget->windowState()); }
 
-    int clientPixels(float outer, float frame) const {
+    // The frame's total width and height in twips: the window system's once it is known.
+    QSizeF frame() const {
+        const std::optional<QMargins> known = tracker.frame();
+        if (!known)
+            return {FrameWidth, FrameHeight};
+        return {toTwips(known->left() + known->right(), dpi()),
+                toTwips(known->top() + known->bottom(), dpi())};
+    }
+
+    int clientPixels(float outer, double frame) const {
         return std::max(1, toPixels(outer - frame, dpi()));
     }
 
     QSize wantedSize() const {
-        return {width ? clientPixels(*width, FrameWidth) : widget->width(),
-                height ? clientPixels(*height, FrameHeight) : widget->height()};
+        const QSizeF f = frame();
+        return {width ? clientPixels(*width, f.width()) : widget->width(),
+                height ? clientPixels(*height, f.height()) : widget->height()};
     }
 
     // Sends the size the program set to Qt, unless it has it already or the window system has
@@ -104,66 +114,46 @@ struct Form::Impl {
         if (state() != WindowState::Normal)
             return; // kept for the return to the normal state
         const QSize wanted = wantedSize();
-        if (wanted == widget->size() || requests.isRefused(wanted, widget->size()))
+        if (wanted == widget->size() || tracker.isRefused(wanted, widget->size()))
             return;
         if (widget->isVisible())
-            requests.requested(wanted, widget->size());
+            tracker.requested(wanted, widget->size());
         ++applying;
         widget->resize(wanted);
         --applying;
     }
 
+    // Every position the program sets is asked of the window system, even one Qt believes the
+    // window has already: a window manager places a window that never asked for a position
+    // wherever it likes. A shown window is placed by its frame's corner, which the window
+    // manager honours whatever frame Qt last heard of (a maximized window's is thinner).
     void applyPosition() {
         const double d = dpi();
         const QPoint wanted(left ? toPixels(*left, d) : widget->x(),
                             top ? toPixels(*top, d) : widget->y());
-        if (wanted != widget->pos())
+        QWindow* window = widget->windowHandle();
+        if (widget->isVisible() && window != nullptr)
+            window->setFramePosition(wanted);
+        else
             widget->move(wanted);
     }
 
-    // Raises Resize when the size or the state differs from what was last reported.
+    // Raises Resize when the size, the frame or the state differs from what was last reported.
     void report() {
-        const QSize size = widget->size();
-        const WindowState current = state();
-        if (reported && size == reportedSize && current == reportedState)
-            return;
-        reported = true;
-        reportedSize = size;
-        reportedState = current;
-        runHandler(form.resize);
+        if (tracker.needsReport(widget->size(), state()))
+            runHandler(form.resize);
     }
 
-    // Tells apart what the window system answered. Qt delivers one answer to the QWindow and
-    // to the widget, in either order, or to the QWindow alone when the widget has that size
-    // already; each answer is counted once.
-    void classify(QSize answered) {
-        const bool leftover =
-            std::find(staleSizes.begin(), staleSizes.end(), answered) != staleSizes.end() ||
-            (!staleUntil.hasExpired() && answered != wantedSize());
-        staleAnswer = state() == WindowState::Normal && leftover;
-        if (staleAnswer)
-            return; // resized() puts the program's size back
-        lastAnswer = requests.answered(answered);
-        // The window system has caught up: a request of ours or the player's own resize.
-        if (lastAnswer != SizeRequests::Answer::Superseded)
-            staleSizes.clear();
-    }
     void windowSystemResized(QSize answered) {
-        if (seenByWidget == answered) {
-            seenByWidget.reset();
-            return;
-        }
-        classify(answered);
-        seenByWindow = answered;
+        delivering.reset();
+        if (applying > 0 || answered == widget->size())
+            return; // the widget will not change: nothing to report or put back
+        delivering = {answered, tracker.answered(answered, wantedSize(), state())};
     }
 
-    // The client size of a maximized window: the screen's work area less the decorations.
-    QSize maximizedSize() const {
+    QSize workArea() const {
         const QScreen* screen = widget->screen();
-        if (screen == nullptr)
-            return {};
-        const QSize decorations = widget->frameGeometry().size() - widget->size();
-        return screen->availableGeometry().size() - decorations;
+        return screen != nullptr ? screen->availableGeometry().size() : QSize();
     }
 
     void resized(bool spontaneous) {
@@ -174,20 +164,24 @@ struct Form::Impl {
             report();
             return;
         }
-        if (seenByWindow == widget->size()) {
-            seenByWindow.reset();
-        } else {
-            classify(widget->size());
-            seenByWidget = widget->size();
-        }
-        if (staleAnswer) {
+        const QSize size = widget->size();
+        const ResizeTracker::Answer answer = delivering && delivering->first == size
+                                                 ? delivering->second
+                                                 : tracker.answered(size, wantedSize(), state());
+        delivering.reset();
+        puttingBack = answer == ResizeTracker::Answer::Leftover;
+        switch (answer) {
+        case ResizeTracker::Answer::Leftover:
             applySize();
             applyPosition();
             return;
-        }
-        if (lastAnswer == SizeRequests::Answer::Superseded)
+        case ResizeTracker::Answer::Overtaken:
             return; // a later answer brings the size last asked for
+        case ResizeTracker::Answer::Report:
+            break;
+        }
         forgetOverriddenSize();
+        checkFrame();
         report();
     }
 
@@ -195,21 +189,45 @@ struct Form::Impl {
     // later assignment of only the width (or only the height) must not bring back the other
     // side as the program last set it.
     void forgetOverriddenSize() {
-        if (width && clientPixels(*width, FrameWidth) != widget->width())
+        const QSizeF f = frame();
+        if (width && clientPixels(*width, f.width()) != widget->width())
             width.reset();
-        if (height && clientPixels(*height, FrameHeight) != widget->height())
+        if (height && clientPixels(*height, f.height()) != widget->height())
             height.reset();
     }
 
-    // The stale geometry moves the window too; the move arrives after the resize.
-    void moved(bool spontaneous) {
-        if (spontaneous && applying == 0 && staleAnswer)
+    // The window manager's frame, read once the window is shown and again whenever the window
+    // system moves or resizes the window (a new theme or another window manager changes it).
+    // The first frame known replaces the nominal one: the program's outer sizes are asked for
+    // again with it. A later change is a size the program did not ask for.
+    void checkFrame() {
+        if (!framedByWindowSystem() || state() != WindowState::Normal)
+            return; // a maximized window may lose its borders for the moment
+        const QWindow* window = widget->windowHandle();
+        if (window == nullptr || !window->isExposed())
+            return;
+        if (tracker.frame() == window->frameMargins())
+            return;
+        if (tracker.frameReported(window->frameMargins())) {
+            applySize();
             applyPosition();
+        }
+        report();
+    }
+
+    void moved(bool spontaneous) {
+        if (!spontaneous || applying > 0)
+            return;
+        // The leftover geometry moves the window too; the move arrives after the resize.
+        if (puttingBack)
+            applyPosition();
+        checkFrame();
     }
 
     void stateChanged() {
-        if (applying == 0)
-            report();
+        if (applying > 0)
+            return;
+        report();
     }
 
     void setState(WindowState wanted) {
@@ -223,20 +241,12 @@ struct Form::Impl {
             report();
             return;
         }
-        const QSize maximized = from == WindowState::Maximized ? maximizedSize() : QSize();
         const QSize restored = widget->normalGeometry().size();
         ++applying;
         widget->setWindowState(toQt(wanted));
         --applying;
-        if (from == WindowState::Maximized && wanted == WindowState::Normal &&
-            widget->isVisible()) {
-            for (const QSize size : {maximized, restored}) {
-                if (size.isValid() &&
-                    std::find(staleSizes.begin(), staleSizes.end(), size) == staleSizes.end())
-                    staleSizes.push_back(size);
-            }
-            staleUntil.setRemainingTime(StaleGrace);
-        }
+        if (from == WindowState::Maximized && wanted == WindowState::Normal && widget->isVisible())
+            tracker.unmaximized(workArea(), restored);
         if (wanted == WindowState::Normal)
             applySize();
         report();
@@ -301,6 +311,9 @@ Form::Form()
     d->widget->stateChanged = [this] {
         d->stateChanged();
     };
+    d->widget->exposed = [this] {
+        d->checkFrame();
+    };
     d->widget->aboutToShow = [this] {
         d->aboutToShow();
     };
@@ -332,16 +345,18 @@ void Form::setIcon(const QIcon& icon) {
 // The value set, as long as the window really has the size it rounds to.
 float Form::width() const {
     const int real = d->widget->width();
-    if (d->width && d->clientPixels(*d->width, FrameWidth) == real)
+    const double frame = d->frame().width();
+    if (d->width && d->clientPixels(*d->width, frame) == real)
         return *d->width;
-    return static_cast<float>(toTwips(real, d->dpi()) + FrameWidth);
+    return static_cast<float>(toTwips(real, d->dpi()) + frame);
 }
 
 float Form::height() const {
     const int real = d->widget->height();
-    if (d->height && d->clientPixels(*d->height, FrameHeight) == real)
+    const double frame = d->frame().height();
+    if (d->height && d->clientPixels(*d->height, frame) == real)
         return *d->height;
-    return static_cast<float>(toTwips(real, d->dpi()) + FrameHeight);
+    return static_cast<float>(toTwips(real, d->dpi()) + frame);
 }
 
 void Form::setWidth(float twips) {

@@ -2,14 +2,19 @@
 // The top-level window as the window's rules expect it: outer size and position in twips, state,
 // and the Load, Resize and Unload events.
 //
-// Outer size = client size + a fixed nominal frame (FrameWidth x FrameHeight twips), so that the
-// layout is the same under any window manager's decorations. Setting the state, width or height
+// Width, height, left and top are the window's outer geometry, the window manager's frame
+// included: the frame as the window system reports it once the window is shown, and until then
+// a nominal frame (FrameWidth x FrameHeight twips), which the real one replaces as soon as it is
+// known. Without a window manager there is no frame. Offscreen the nominal frame stays, so that
+// the layout is the same on every machine that tests it. Setting the state, width or height
 // raises Resize synchronously when the size or state really changes; the nested run finishes
 // before the setter returns. An assignment that changes nothing raises nothing. A resize that the
 // window system reports later for a size already reported is not reported again, and a window
-// manager that keeps refusing a size cannot drive Resize into an endless loop.
+// manager that keeps refusing a size cannot drive Resize into an endless loop. A change of frame
+// after the show is a size the program did not ask for: it raises Resize.
 
 #include "control.h"
+#include "resizetracker.h"
 
 #include <QIcon>
 #include <QSizeF>
@@ -19,10 +24,8 @@
 
 namespace forms {
 
-enum class WindowState { Normal, Minimized, Maximized };
-
-inline constexpr float FrameWidth = 120;  // 4 px each side at 96 dpi
-inline constexpr float FrameHeight = 390; // title bar and borders, 26 px at 96 dpi
+inline constexpr float FrameWidth = 120;  // nominal: 4 px each side at 96 dpi
+inline constexpr float FrameHeight = 390; // nominal: title bar and borders, 26 px at 96 dpi
 
 class Form : public Container {
 public:

@@ -37,6 +37,9 @@ bool FormWidget::event(QEvent* event) {
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_watched && event->type() == QEvent::Resize && windowSystemResized)
         windowSystemResized(static_cast<QResizeEvent*>(event)->size());
+    // Qt marks the window exposed before it delivers the event.
+    if (watched == m_watched && event->type() == QEvent::Expose && exposed)
+        exposed();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -21,6 +21,7 @@ public:
     std::function<void()> stateChanged;
     std::function<bool()> closing; // false keeps the window open
     std::function<void()> aboutToShow;
+    std::function<void()> exposed; // the window system shows (part of) the window
 
     void setVisible(bool visible) override;
 

@@ -94,36 +94,37 @@ check_saved
 echo "e2e: typed answers saved through a window-manager close"
 
 # 2. A maximize asked of the window manager comes back as the centred default window: outer size
-#    13410 x 10410 twips (894 x 694 px with the nominal frame, 886 x 668 px client), centred
-#    horizontally and 180 twips (12 px) above the vertical centre.
+#    13410 x 10410 twips (894 x 694 px, the window manager's frame included), centred
+#    horizontally and 180 twips (12 px) above the vertical centre. Read from outside: the client
+#    window's place and size and the frame the window manager reports around it.
 start_program
 wmctrl -r Mervane -b add,maximized_vert,maximized_horz || fail "wmctrl could not ask for maximize"
-geometry() {
-    xwininfo -id "$window" | awk '
-        /Absolute upper-left X/ {ax = $NF} /Absolute upper-left Y/ {ay = $NF}
-        /Relative upper-left X/ {rx = $NF} /Relative upper-left Y/ {ry = $NF}
+outer_geometry() {
+    local extents
+    extents="$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')"
+    xwininfo -id "$window" | awk -v extents="$extents" '
+        BEGIN {split(extents, e, ","); l = e[1]; r = e[2]; t = e[3]; b = e[4]}
+        /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
         /Width:/ {w = $NF} /Height:/ {h = $NF}
-        END {print ax - rx, ay - ry, w, h}'
+        END {print x - l, y - t, w + l + r, h + t + b}'
 }
 last=""
 steady=0
 for _ in $(seq 50); do
     sleep 0.2
-    now="$(geometry) $(xprop -id "$window" _NET_WM_STATE)"
+    now="$(outer_geometry) $(xprop -id "$window" _NET_WM_STATE)"
     if [ "$now" = "$last" ]; then steady=$((steady + 1)); else steady=0; fi
     last="$now"
     [ "$steady" -ge 5 ] && break
 done
 xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED && fail "the window stayed maximized"
-read -r frame_x frame_y width height <<<"$(geometry)"
-echo "e2e: after maximize: frame at $frame_x,$frame_y, client ${width}x${height}"
-near() { local d=$(($1 - $2)); [ "${d#-}" -le "$3" ]; }
-near "$width" 886 2 && near "$height" 668 2 || fail "client ${width}x${height}, not 886x668"
+read -r frame_x frame_y width height <<<"$(outer_geometry)"
+echo "e2e: after maximize: outer ${width}x${height} at $frame_x,$frame_y"
+[ "$width" -eq 894 ] && [ "$height" -eq 694 ] || fail "outer ${width}x${height}, not 894x694"
 want_x=$(((screen_w - 894) / 2))
 want_y=$(((screen_h - 694) / 2 - 12))
-# The real frame differs from the nominal one by a few pixels at the sides and up to its title bar.
-near "$frame_x" "$want_x" 8 && near "$frame_y" "$want_y" 26 ||
-    fail "window at $frame_x,$frame_y, not centred at about $want_x,$want_y"
+[ "$frame_x" -eq "$want_x" ] && [ "$frame_y" -eq "$want_y" ] ||
+    fail "window at $frame_x,$frame_y, not centred at $want_x,$want_y"
 close_program
 check_saved
 echo "e2e: maximize turned into the centred default window; answers kept"
