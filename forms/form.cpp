@@ -5,6 +5,9 @@
 #include "formwidget.h"
 #include "resizetracker.h"
 #include "twips.h"
+#ifdef MERVANE_X11_FRAME
+#include "x11frame.h"
+#endif
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -74,7 +77,6 @@ struct Form::Impl {
     // The window system's answer being delivered: the QWindow sees it first, the widget then
     // takes its size (or does not, when it has that size already).
     std::optional<std::pair<QSize, ResizeTracker::Answer>> delivering;
-    bool puttingBack = false; // the last answer was a leftover, put back
 
     // The state the program set while the window was hidden, given to Qt as the window shows.
     // Qt would create the platform window at once for it, and the window system would answer
@@ -84,10 +86,18 @@ struct Form::Impl {
 
     bool unloaded = false;
 
+#ifdef MERVANE_X11_FRAME
+    std::unique_ptr<X11FrameWatcher> x11Frame;
+#endif
+
     explicit Impl(Form& owner) : form(owner) {}
 
-    double dpi() const { return logicalDpi(widget); }
-    WindowState state() const { return hiddenState ? *hiddenState : fromQt(widget->windowState()); }
+    double dpi() const {
+        return logicalDpi(widget);
+    }
+    WindowState state() const {
+        return hiddenState ? *hiddenState : fromQt(widget->windowState());
+    }
 
     // The frame's total width and height in twips: the window system's once it is known.
     QSizeF frame() const {
@@ -125,17 +135,23 @@ struct Form::Impl {
 
     // Every position the program sets is asked of the window system, even one Qt believes the
     // window has already: a window manager places a window that never asked for a position
-    // wherever it likes. A shown window is placed by its frame's corner, which the window
-    // manager honours whatever frame Qt last heard of (a maximized window's is thinner).
+    // wherever it likes. Once the frame is known, the client area is placed inside it, so that
+    // Qt's idea of where the client area is stays right and each later size request carries
+    // it; before, the frame's corner is asked for.
     void applyPosition() {
+        if (!left && !top)
+            return;
         const double d = dpi();
         const QPoint wanted(left ? toPixels(*left, d) : widget->x(),
                             top ? toPixels(*top, d) : widget->y());
         QWindow* window = widget->windowHandle();
-        if (widget->isVisible() && window != nullptr)
-            window->setFramePosition(wanted);
-        else
+        const std::optional<QMargins> known = tracker.frame();
+        if (!widget->isVisible() || window == nullptr)
             widget->move(wanted);
+        else if (known)
+            window->setPosition(wanted + QPoint(known->left(), known->top()));
+        else
+            window->setFramePosition(wanted);
     }
 
     // Raises Resize when the size, the frame or the state differs from what was last reported.
@@ -151,9 +167,9 @@ struct Form::Impl {
         delivering = {answered, tracker.answered(answered, wantedSize(), state())};
     }
 
-    QSize workArea() const {
+    QRect workArea() const {
         const QScreen* screen = widget->screen();
-        return screen != nullptr ? screen->availableGeometry().size() : QSize();
+        return screen != nullptr ? screen->availableGeometry() : QRect();
     }
 
     void resized(bool spontaneous) {
@@ -169,7 +185,6 @@ struct Form::Impl {
                                                  ? delivering->second
                                                  : tracker.answered(size, wantedSize(), state());
         delivering.reset();
-        puttingBack = answer == ResizeTracker::Answer::Leftover;
         switch (answer) {
         case ResizeTracker::Answer::Leftover:
             applySize();
@@ -197,29 +212,39 @@ struct Form::Impl {
     }
 
     // The window manager's frame, read once the window is shown and again whenever the window
-    // system moves or resizes the window (a new theme or another window manager changes it).
-    // The first frame known replaces the nominal one: the program's outer sizes are asked for
-    // again with it. A later change is a size the program did not ask for.
+    // system moves the window or the window manager changes it (another theme or window
+    // manager). The outer sizes the program set hold whatever the frame: the first frame known
+    // replaces the nominal one, and each change of frame, the client area follows. A window
+    // manager that thins the frame of a window it is about to maximize (openbox) thus changes
+    // nothing the program set, only what the window system is asked for.
     void checkFrame() {
-        if (!framedByWindowSystem() || state() != WindowState::Normal)
+        if (applying > 0 || !framedByWindowSystem() || state() != WindowState::Normal)
             return; // a maximized window may lose its borders for the moment
-        const QWindow* window = widget->windowHandle();
+        QWindow* window = widget->windowHandle();
         if (window == nullptr || !window->isExposed())
             return;
-        if (tracker.frame() == window->frameMargins())
+        if (!tracker.frameReported(frameAround(window)))
             return;
-        if (tracker.frameReported(window->frameMargins())) {
-            applySize();
-            applyPosition();
-        }
+        applySize();
+        applyPosition();
         report();
+    }
+
+    QMargins frameAround(QWindow* window) {
+#ifdef MERVANE_X11_FRAME
+        if (!x11Frame)
+            x11Frame = X11FrameWatcher::watch(window, [this] { checkFrame(); });
+        if (x11Frame && x11Frame->frame())
+            return *x11Frame->frame();
+#endif
+        return window->frameMargins();
     }
 
     void moved(bool spontaneous) {
         if (!spontaneous || applying > 0)
             return;
-        // The leftover geometry moves the window too; the move arrives after the resize.
-        if (puttingBack)
+        // The window system's leftovers move the window to where it was maximized, too.
+        if (tracker.isLeftoverPosition(widget->frameGeometry().topLeft()))
             applyPosition();
         checkFrame();
     }
@@ -325,6 +350,9 @@ Form::Form()
 }
 
 Form::~Form() {
+#ifdef MERVANE_X11_FRAME
+    d->x11Frame.reset();
+#endif
     delete d->widget;
 }
 

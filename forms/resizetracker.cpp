@@ -1,6 +1,7 @@
 #include "resizetracker.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace forms {
 
@@ -25,7 +26,7 @@ void ResizeTracker::requested(QSize size, QSize from) {
     m_pending.push_back({size, from, m_clock()});
 }
 
-void ResizeTracker::unmaximized(QSize workArea, QSize restored) {
+void ResizeTracker::unmaximized(QRect workArea, QSize restored) {
     if (!m_unmaximize)
         m_unmaximize = Unmaximize{workArea, {}, {}};
     m_unmaximize->workArea = workArea;
@@ -40,7 +41,7 @@ void ResizeTracker::unmaximized(QSize workArea, QSize restored) {
 bool ResizeTracker::isLeftover(QSize size, QSize wanted) const {
     if (!m_unmaximize || size == wanted)
         return false;
-    const QSize filled = m_unmaximize->workArea - frameSize();
+    const QSize filled = m_unmaximize->workArea.size() - frameSize();
     const std::vector<QSize>& restored = m_unmaximize->restored;
     const bool restoredWidth = std::any_of(restored.begin(), restored.end(),
                                            [&](QSize r) { return r.width() == size.width(); });
@@ -102,14 +103,24 @@ ResizeTracker::Answer ResizeTracker::answerToRequests(QSize size) {
     return Answer::Report;
 }
 
+// A maximized window's frame lies at the work area's corner, or up to its borders beyond it.
+bool ResizeTracker::isLeftoverPosition(QPoint frame) const {
+    if (!m_unmaximize)
+        return false;
+    const QPoint offset = frame - m_unmaximize->workArea.topLeft();
+    const QSize borders = frameSize();
+    return std::abs(offset.x()) <= borders.width() && std::abs(offset.y()) <= borders.height();
+}
+
 bool ResizeTracker::isRefused(QSize request, QSize current) const {
     return m_refusal && m_refusal->request == request && m_refusal->actual == current;
 }
 
 bool ResizeTracker::frameReported(QMargins frame) {
-    const bool first = !m_frame.has_value();
+    if (m_frame == frame)
+        return false;
     m_frame = frame;
-    return first;
+    return true;
 }
 
 QSize ResizeTracker::frameSize() const {

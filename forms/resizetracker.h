@@ -15,6 +15,8 @@
 // window system's leftovers depends on when an answer comes.
 
 #include <QMargins>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
@@ -44,15 +46,19 @@ public:
     // area for windows, `restored` the size the window system keeps for the normal window. What
     // an earlier un-maximize left queued may still come: it is kept until the window system
     // answers with a size of the player's.
-    void unmaximized(QSize workArea, QSize restored);
+    void unmaximized(QRect workArea, QSize restored);
     // The window system reports this client size. `wanted` is the size the program wants
     // (empty when it never set one), `state` the window's state.
     Answer answered(QSize size, QSize wanted, WindowState state);
+    // Whether the window system moved the window's frame to where it had it maximized: the
+    // program's position must be asked for again.
+    bool isLeftoverPosition(QPoint frame) const;
     // Whether asking for this size again, at this real size, would only be refused again.
     bool isRefused(QSize request, QSize current) const;
 
-    // The frame the window system reports around the client area. Returns true when it is the
-    // first one known: the program's outer sizes must then be asked for again with it.
+    // The frame the window system reports around the client area. Returns true when it differs
+    // from the one known (the first one always does): the program's outer sizes must then be
+    // asked for again with it.
     bool frameReported(QMargins frame);
     std::optional<QMargins> frame() const { return m_frame; }
 
@@ -71,7 +77,7 @@ private:
         QSize actual;
     };
     struct Unmaximize {
-        QSize workArea;
+        QRect workArea;
         std::vector<QSize> restored;
         std::vector<QSize> putBack; // each leftover answered, once per time it was put back
     };

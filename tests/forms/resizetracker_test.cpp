@@ -19,7 +19,7 @@ using mervane::testing::caseName;
 // At 96 dpi the nominal frame is 8 x 26 pixels in all.
 const QSize NominalFrame(8, 26);
 const QSize Start(886, 668); // the start window's client area under the nominal frame
-const QSize WorkArea(1024, 768);
+const QRect WorkArea(0, 0, 1024, 768);
 const QSize Maximized(1024, 749); // openbox's maximized window has a title bar, no borders
 
 // What the form does with the tracker's answers, on client sizes in pixels: the program's own
@@ -28,7 +28,10 @@ class FakeForm {
 public:
     FakeForm() { programSets(Start); }
 
-    void programSets(QSize size) { ask(size, m_programResizes); }
+    void programSets(QSize size) {
+        programsSize = true;
+        ask(size, m_programResizes);
+    }
     // The window manager maximizes the window; Resize turns it back into the start window.
     void maximizedByWindowManager() {
         state = WindowState::Maximized;
@@ -47,15 +50,19 @@ public:
         case ResizeTracker::Answer::Overtaken:
             return;
         case ResizeTracker::Answer::Report:
-            wanted = size; // the program's handler would read this size
+            if (size != wanted) { // the program's handler reads this size
+                wanted = size;
+                programsSize = false;
+            }
             report(resizes);
             return;
         }
     }
     // The outer size stays what the program set; the client area is what the frame leaves.
+    // The outer size the program set holds; a size of the player's keeps its client area.
     void frameIs(QMargins frame) {
         const QSize outer = wanted + frameSize();
-        if (tracker.frameReported(frame))
+        if (tracker.frameReported(frame) && programsSize)
             ask(outer - frameSize(), resizes);
         report(resizes);
     }
@@ -66,7 +73,8 @@ public:
     QSize current;
     QSize wanted;
     WindowState state = WindowState::Normal;
-    int resizes = 0; // raised for what the window system did
+    bool programsSize = true; // the last size was the program's, not the player's
+    int resizes = 0;          // raised for what the window system did
 
 private:
     QSize frameSize() const {
@@ -217,7 +225,12 @@ std::vector<Sequence> sequences() {
         {"RealFrameReplacesTheNominalOne", {frame(Openbox)}, 1, {892, 669}},
         {"RealFrameLikeTheNominalOne", {frame({4, 22, 4, 4})}, 0, Start},
         {"NoWindowManager", {frame({})}, 1, {894, 694}},
-        {"FrameChangesAfterTheShow", {frame(Openbox), frame({})}, 2, {892, 669}},
+        // The outer size the program set holds; the client area follows the frame.
+        {"FrameChangesAfterTheShow", {frame(Openbox), frame({2, 19, 2, 7})}, 2, {890, 668}},
+        {"FrameChangesAfterAPlayersResize",
+         {frame(Openbox), answer({700, 500}), frame({2, 19, 2, 7})},
+         3,
+         {700, 500}},
         {"SameFrameReportedAgain", {frame(Openbox), frame(Openbox)}, 1, {892, 669}},
     };
     // Leftovers are told by what they are, a player's resize by what it is: at any time.
@@ -257,6 +270,19 @@ TEST(ResizeTracker, ARefusalEndsWhenTheSizeChangesOtherwise) {
     tracker.answered({640, 300}, {525, 300}, WindowState::Normal);
     tracker.answered({610, 300}, {525, 300}, WindowState::Normal);
     EXPECT_FALSE(tracker.isRefused({525, 300}, {610, 300}));
+}
+
+// After an un-maximize, the frame moved back to the work area's corner is a leftover; the
+// program's own place, or any place before an un-maximize, is not.
+TEST(ResizeTracker, TellsTheMaximizedPositionByWhereItIs) {
+    qint64 now = 0;
+    ResizeTracker tracker([&] { return now; }, NominalFrame);
+    EXPECT_FALSE(tracker.isLeftoverPosition({-1, -1}));
+    tracker.unmaximized(WorkArea, Start);
+    now = 5000;
+    EXPECT_TRUE(tracker.isLeftoverPosition({-1, -1}));
+    EXPECT_TRUE(tracker.isLeftoverPosition({0, 0}));
+    EXPECT_FALSE(tracker.isLeftoverPosition({65, 25}));
 }
 
 // A minimized or maximized window's sizes are no leftovers of an earlier un-maximize.
