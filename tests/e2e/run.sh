@@ -19,7 +19,7 @@ fail() {
     echo "e2e: FAIL: $*" >&2
     if [ -s "$work/program.log" ]; then
         echo "e2e: the program's output:" >&2
-        tail -n 80 "$work/program.log" >&2
+        tail -n 40 "$work/program.log" >&2
     fi
     exit 1
 }
