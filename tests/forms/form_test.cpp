@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include "windowsystem.h"
+
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -12,12 +14,19 @@
 
 namespace {
 
+using mervane::testing::windowSystemCaughtUp;
+
 // At the offscreen platform's 96 dpi a client pixel is 15 twips.
 constexpr float outerWidth(int clientPixels) {
     return clientPixels * 15.0f + forms::FrameWidth;
 }
 constexpr float outerHeight(int clientPixels) {
     return clientPixels * 15.0f + forms::FrameHeight;
+}
+
+// What a window manager does when it maximizes: it tells Qt the window's new state.
+void windowManagerMaximizes(QWindow* window) {
+    QWindowSystemInterface::handleWindowStateChanged(window, Qt::WindowMaximized);
 }
 
 // What a window manager does: it tells Qt the window's new geometry. The window system speaks
@@ -41,10 +50,9 @@ protected:
         };
         form.window()->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window()));
-        settle();
+        ASSERT_TRUE(windowSystemCaughtUp());
         resizes = 0;
     }
-    static void settle() { QTest::qWait(50); }
 
     forms::Form form;
     int resizes = 0;
@@ -56,7 +64,7 @@ TEST_F(FormTest, SettingTheWidthRaisesResizeOnce) {
     form.setWidth(9000);
     EXPECT_EQ(resizes, 1);
     form.setWidth(9000);
-    settle();
+    ASSERT_TRUE(windowSystemCaughtUp());
     EXPECT_EQ(resizes, 1);
     EXPECT_EQ(form.window()->width(), 592);
 }
@@ -94,8 +102,7 @@ TEST_F(FormTest, SizesReadBackAsSet) {
 TEST_F(FormTest, ASpontaneousResizeIsReportedOnce) {
     QWindow* window = form.window()->windowHandle();
     windowManagerSets(window, QRect(window->position(), QSize(640, 300)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return resizes > 0; }, 1000));
-    settle();
+    ASSERT_TRUE(windowSystemCaughtUp());
     EXPECT_EQ(resizes, 1);
     EXPECT_EQ(form.width(), outerWidth(640));
     EXPECT_EQ(form.height(), outerHeight(300));
@@ -126,8 +133,11 @@ TEST_P(MaximizeTest, AMaximizeTurnedIntoANormalWindowStaysNormal) {
                                   QRect(form.window()->pos(), QSize(886, maximized.height())));
         }
     };
-    form.window()->setWindowState(Qt::WindowMaximized);
-    QTest::qWait(200);
+    windowManagerMaximizes(window);
+    ASSERT_TRUE(windowSystemCaughtUp());
+    // The window manager's maximize; then the program's own changes: the state, the height,
+    // the width. The leftovers are put back without a Resize.
+    EXPECT_EQ(resizes, 4);
     EXPECT_EQ(form.windowState(), forms::WindowState::Normal);
     EXPECT_FALSE(form.window()->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(form.width(), 13410);
@@ -135,6 +145,29 @@ TEST_P(MaximizeTest, AMaximizeTurnedIntoANormalWindowStaysNormal) {
     EXPECT_EQ(form.window()->size(), QSize(886, 668));
     EXPECT_EQ(form.left(), 975);
     EXPECT_EQ(form.top(), 375);
+}
+
+// A player's resize right after the program turned a maximize into the normal window is the
+// player's: reported once, and kept.
+TEST_F(FormTest, APlayersResizeRightAfterAnUnmaximizeIsReported) {
+    QWindow* window = form.window()->windowHandle();
+    onResize = [&] {
+        if (form.windowState() == forms::WindowState::Maximized) {
+            form.setWindowState(forms::WindowState::Normal);
+            form.setHeight(10410);
+            form.setWidth(13410);
+        }
+    };
+    windowManagerMaximizes(window);
+    ASSERT_TRUE(windowSystemCaughtUp());
+    ASSERT_EQ(form.window()->size(), QSize(886, 668));
+    resizes = 0;
+    windowManagerSets(window, QRect(window->position(), QSize(640, 300)));
+    ASSERT_TRUE(windowSystemCaughtUp());
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(form.window()->size(), QSize(640, 300));
+    EXPECT_EQ(form.width(), outerWidth(640));
+    EXPECT_EQ(form.height(), outerHeight(300));
 }
 
 INSTANTIATE_TEST_SUITE_P(Leftovers, MaximizeTest,
@@ -177,8 +210,10 @@ TEST_F(FormTest, ARefusedSizeIsNotAskedForAgain) {
             form.setWidth(8000);
     };
     form.setWidth(8000);
-    QTest::qWait(300);
-    EXPECT_LT(resizes, 6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() == 600; }));
+    ASSERT_TRUE(windowSystemCaughtUp());
+    // The program's 8000, then the window manager's 600, which Resize does not fight.
+    EXPECT_EQ(resizes, 2);
     EXPECT_EQ(window->width(), 600);
     EXPECT_EQ(form.width(), outerWidth(600));
 }
@@ -220,12 +255,12 @@ TEST(FormLoad, AMaximizeAskedForDuringLoadShowsNormal) {
     };
     form.loadAndShow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window()));
-    QTest::qWait(100);
+    ASSERT_TRUE(windowSystemCaughtUp());
     EXPECT_EQ(form.windowState(), forms::WindowState::Normal);
     EXPECT_EQ(form.window()->size(), QSize(886, 668));
     EXPECT_EQ(form.left(), 975);
     EXPECT_EQ(form.top(), 375);
-    EXPECT_LE(resizes, 6);
+    EXPECT_EQ(resizes, 4); // maximized, then the program's state, height and width
 }
 
 // A state set and undone while the window is hidden was reported then: showing the window
@@ -251,7 +286,7 @@ TEST_P(HiddenStateTest, ShowingRaisesNoResizeForStatesReportedAtLoad) {
     };
     form.loadAndShow();
     const int atLoad = resizes;
-    QTest::qWait(200);
+    ASSERT_TRUE(windowSystemCaughtUp());
     EXPECT_EQ(resizes, atLoad);
     EXPECT_EQ(form.windowState(), c.shown);
     if (c.shown == forms::WindowState::Normal) {

@@ -4,11 +4,12 @@
 #include "layout.h"
 #include "numeric.h"
 
-#include <QTest>
+#include "windowsystem.h"
 
 #include <vector>
 
 using namespace mervane::window;
+using mervane::testing::windowSystemCaughtUp;
 using mervane::window::testing::caseName;
 using mervane::window::testing::LargeScreen;
 using mervane::window::testing::WindowTest;
@@ -139,7 +140,7 @@ struct LimitCase {
     float from; // set first; the count of runs starts after it
     float value;
     float expected;
-    int runs; // Form_Resize runs the assignment causes, nested ones included; -1: not counted
+    int runs; // Form_Resize runs the assignment causes, nested ones included
 };
 } // namespace
 
@@ -153,22 +154,20 @@ TEST_P(Limits, AreAppliedAfterTheFact) {
     resetResizeRuns();
     c.width ? w.setWidth(c.value) : w.setHeight(c.value);
     EXPECT_FLOAT_EQ(c.width ? w.width() : w.height(), c.expected);
-    if (c.runs >= 0) {
-        EXPECT_EQ(resizeRuns(), c.runs);
-    }
+    EXPECT_EQ(resizeRuns(), c.runs);
     expectLaidOut(w);
 }
 
 // One twip past a limit lies within the same pixel at 96 dpi, so setting it back changes no
 // pixel and raises no second run; one pixel (15 twips) past it does.
 INSTANTIATE_TEST_SUITE_P(Cases, Limits,
-                         ::testing::Values(LimitCase{"WideByATwip", true, 12000, 13411, 13410, -1},
+                         ::testing::Values(LimitCase{"WideByATwip", true, 12000, 13411, 13410, 1},
                                            LimitCase{"WideByAPixel", true, 12000, 13425, 13410, 2},
                                            LimitCase{"WideAtMax", true, 12000, 13410, 13410, 1},
-                                           LimitCase{"NarrowByATwip", true, 12000, 6999, 7000, -1},
+                                           LimitCase{"NarrowByATwip", true, 12000, 6999, 7000, 1},
                                            LimitCase{"NarrowByAPixel", true, 12000, 6985, 7000, 2},
                                            LimitCase{"NarrowAtMin", true, 12000, 7000, 7000, 1},
-                                           LimitCase{"LowByATwip", false, 5000, 1889, 1890, -1},
+                                           LimitCase{"LowByATwip", false, 5000, 1889, 1890, 1},
                                            LimitCase{"LowByAPixel", false, 5000, 1875, 1890, 2},
                                            LimitCase{"LowAtMin", false, 5000, 1890, 1890, 1},
                                            LimitCase{"Tall", false, 5000, 12000, 12000, 1}),
@@ -209,7 +208,7 @@ TEST_P(Maximize, GivesTheCentredDefaultWindow) {
 
     // Once the window system has caught up with the request, the window is still not maximized.
     // (Where it then puts a window above the screen's top is its own business.)
-    QTest::qWait(50);
+    ASSERT_TRUE(windowSystemCaughtUp());
     EXPECT_EQ(w.windowState(), forms::WindowState::Normal);
     EXPECT_FLOAT_EQ(w.width(), c.width);
     EXPECT_FLOAT_EQ(w.height(), c.height);
@@ -232,7 +231,7 @@ TEST_F(Sizing, MinimizedWindowChangesNoControl) {
     const std::vector<Box> before = snapshot(w);
     resetResizeRuns();
     w.setWindowState(forms::WindowState::Minimized);
-    EXPECT_GE(resizeRuns(), 1) << "the state change was reported";
+    EXPECT_EQ(resizeRuns(), 1) << "the state change is reported once";
     EXPECT_EQ(snapshot(w), before);
 
     w.setWindowState(forms::WindowState::Normal);
