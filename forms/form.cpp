@@ -42,8 +42,6 @@ WindowState fromQt(Qt::WindowStates states) {
     return WindowState::Normal;
 }
 
-} // namespace
-
 // Platforms whose windows have no real frame, or a fake one: the nominal frame stands, so that
 // the layout is the same on every test machine.
 bool framedByWindowSystem() {
@@ -59,6 +57,8 @@ qint64 monotonicMilliseconds() {
     }();
     return started.elapsed();
 }
+
+} // namespace
 
 struct Form::Impl {
     Form& form;
