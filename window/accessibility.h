@@ -17,4 +17,7 @@ void nameForAccessibility(FrmTalbry& form);
 // The verdict's caption is its description: called whenever the caption changes.
 void describeVerdict(forms::Label& verdict);
 
+// The header's count and code are named with what they show: called whenever they change.
+void describeScore(FrmTalbry& form);
+
 } // namespace mervane::window

@@ -62,6 +62,7 @@ void FrmTalbry::UpdateScore() {
     LblTxt1.setVisible(header.codeVisible);
     LblCode.setVisible(header.codeVisible);
     LblCode.setCaption(header.code);
+    describeScore(*this);
 }
 
 } // namespace mervane::window

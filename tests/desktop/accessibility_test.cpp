@@ -21,7 +21,7 @@ using mervane::window::QuoteCount;
 namespace {
 
 QAccessibleInterface* accessible(const forms::Control& control) {
-    return QAccessible::queryAccessibleInterface(control.widget());
+    return control.accessibleInterface();
 }
 
 std::string nameOf(const forms::Control& control) {
@@ -92,7 +92,7 @@ TEST_F(Accessibility, HeaderLabelsSayWhatTheyShow) {
     EXPECT_EQ(nameOf(w.LblCode), ("Code de validation : " + w.LblCode.caption()).toStdString());
     EXPECT_EQ(w.LblCode.caption().size(), 6);
 
-    const QString codeTip = w.LblCode.widget()->toolTip();
+    const QString codeTip = w.LblCode.toolTip();
     ASSERT_FALSE(codeTip.isEmpty());
     struct Row {
         const forms::Label& label;
@@ -104,9 +104,8 @@ TEST_F(Accessibility, HeaderLabelsSayWhatTheyShow) {
         {w.LblTxt4, "sur 30", "Le nombre de répliques"},
         {w.LblTxt1, "Code", codeTip.toStdString()},
         {w.LblCode, nameOf(w.LblCode), codeTip.toStdString()},
-        {w.LblTitre, "Mervane", w.LblTitre.widget()->toolTip().toStdString()},
-        {w.LblSite, mervane::window::SiteName.toStdString(),
-         w.LblSite.widget()->toolTip().toStdString()},
+        {w.LblTitre, "Mervane", w.LblTitre.toolTip().toStdString()},
+        {w.LblSite, mervane::window::SiteName.toStdString(), w.LblSite.toolTip().toStdString()},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(nameOf(row.label), row.name);

@@ -1,0 +1,164 @@
+#include "itemaccessible.h"
+
+#include "fatal.h"
+#include "itemlayer.h"
+#include "windowless.h"
+
+#include <QAccessibleActionInterface>
+#include <QAccessibleWidget>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+namespace forms {
+
+namespace {
+
+// Where an item shows, in screen coordinates.
+QRect onScreen(const WindowlessControl& item) {
+    const QWidget* client = item.container();
+    if (client == nullptr)
+        return {};
+    return {client->mapToGlobal(item.pixelRect().topLeft()), item.pixelRect().size()};
+}
+
+class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit ItemAccessible(WindowlessControl* item) : m_item(item) {}
+
+    bool isValid() const override { return m_item->container() != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        const QWidget* client = m_item->container();
+        return client ? client->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(m_item->container());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+            return m_item->accessibleName().isEmpty() ? m_item->accessibleText()
+                                                      : m_item->accessibleName();
+        case QAccessible::Description:
+            return m_item->accessibleDescription();
+        case QAccessible::Help:
+            return m_item->toolTip();
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return onScreen(*m_item); }
+    QAccessible::Role role() const override { return m_item->accessibleRole(); }
+
+    // Hidden when it or its container is; off-screen when nothing of it is in view (a row of the
+    // list scrolled away), so that a screen reader does not take it for shown.
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        const QWidget* client = m_item->container();
+        if (!m_item->isVisible() || client == nullptr || !client->isVisible()) {
+            state.invisible = true;
+            return state;
+        }
+        if (!client->visibleRegion().intersects(m_item->pixelRect()))
+            state.offscreen = true;
+        state.linked = isLink();
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface && isLink()
+                   ? static_cast<QAccessibleActionInterface*>(this)
+                   : nullptr;
+    }
+
+    // Following a link from a screen reader does what a click does.
+    QStringList actionNames() const override {
+        return isLink() ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (isLink() && action == pressAction())
+            runHandler([this] { m_item->clicked(); });
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    bool isLink() const { return m_item->accessibleRole() == QAccessible::Link; }
+    WindowlessControl* m_item;
+};
+
+// A form or a picture box: its child widgets and its windowless items, in reading order.
+class ContainerAccessible : public QAccessibleWidget {
+public:
+    explicit ContainerAccessible(QWidget* client)
+        : QAccessibleWidget(client, client->isWindow() ? QAccessible::Window : QAccessible::Pane) {}
+
+    int childCount() const override { return static_cast<int>(children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QAccessibleInterface*> all = children();
+        return index >= 0 && index < static_cast<int>(all.size()) ? all[size_t(index)] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QAccessibleInterface*> all = children();
+        const auto found = std::find(all.begin(), all.end(), child);
+        return found == all.end() ? -1 : static_cast<int>(found - all.begin());
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const std::vector<QAccessibleInterface*> all = children();
+        const auto found = std::find_if(all.rbegin(), all.rend(), [&](QAccessibleInterface* c) {
+            return !c->state().invisible && c->rect().contains(x, y);
+        });
+        return found == all.rend() ? nullptr : *found;
+    }
+
+private:
+    std::vector<QAccessibleInterface*> children() const {
+        std::vector<QAccessibleInterface*> all;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            if (QAccessibleInterface* c = QAccessibleWidget::child(i))
+                all.push_back(c);
+        }
+        if (const ItemLayer* layer = ItemLayer::find(widget())) {
+            for (const WindowlessControl* item : layer->items()) {
+                if (!item->isAccessibleHidden())
+                    all.push_back(item->accessibleInterface());
+            }
+        }
+        std::stable_sort(all.begin(), all.end(), [](const auto* a, const auto* b) {
+            const QRect ra = a->rect();
+            const QRect rb = b->rect();
+            return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
+        });
+        return all;
+    }
+};
+
+QAccessibleInterface* containerFactory(const QString& /*className*/, QObject* object) {
+    if (object != nullptr && object->isWidgetType() && ItemLayer::find(object) != nullptr)
+        return new ContainerAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installItemAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(containerFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QAccessibleInterface* makeItemAccessible(WindowlessControl* item) {
+    return new ItemAccessible(item);
+}
+
+} // namespace forms
