@@ -5,11 +5,13 @@
 #include "windowless.h"
 
 #include <QAccessibleActionInterface>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -141,6 +143,62 @@ private:
     }
 };
 
+// Qt asks for a widget's interface whenever the widget shows, moves its caret or takes the focus,
+// listening or not, and builds one per widget: hundreds at start-up for nothing. Until a screen
+// reader makes accessibility active, each widget is given a dormant interface instead, and the
+// dormant ones are dropped as soon as accessibility becomes active, so that the real ones are
+// built then, when first asked for.
+// Told so through QAccessible::setActive (the platform's bridge, when a screen reader arrives).
+bool activated = false;
+
+} // namespace
+
+bool accessibilityListens() {
+    return activated || QAccessible::isActive();
+}
+
+namespace {
+
+class DormantAccessible;
+
+std::vector<DormantAccessible*>& dormant() {
+    static std::vector<DormantAccessible*> all;
+    return all;
+}
+
+class DormantAccessible : public QAccessibleObject {
+public:
+    explicit DormantAccessible(QObject* object) : QAccessibleObject(object) {
+        dormant().push_back(this);
+    }
+    ~DormantAccessible() override { std::erase(dormant(), this); }
+    QAccessibleInterface* parent() const override { return nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::NoRole; }
+    QAccessible::State state() const override { return {}; }
+};
+
+class Waker : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        activated = active;
+        if (!active)
+            return;
+        const std::vector<DormantAccessible*> all = std::exchange(dormant(), {});
+        for (DormantAccessible* face : all)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    }
+};
+
+QAccessibleInterface* dormantFactory(const QString& /*className*/, QObject* object) {
+    if (object == nullptr || !object->isWidgetType() || accessibilityListens())
+        return nullptr;
+    return new DormantAccessible(object);
+}
+
 QAccessibleInterface* containerFactory(const QString& /*className*/, QObject* object) {
     if (object != nullptr && object->isWidgetType() && ItemLayer::find(object) != nullptr)
         return new ContainerAccessible(static_cast<QWidget*>(object));
@@ -152,6 +210,9 @@ QAccessibleInterface* containerFactory(const QString& /*className*/, QObject* ob
 void installItemAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(containerFactory);
+        QAccessible::installFactory(dormantFactory); // asked first
+        static Waker waker;
+        QAccessible::installActivationObserver(&waker);
         return true;
     }();
     Q_UNUSED(installed);

@@ -14,6 +14,10 @@ class WindowlessControl;
 // interface, as Qt keeps the first interface made for a widget.
 void installItemAccessibility();
 
+// Whether a screen reader listens (accessibility active). Until then widgets get dormant
+// interfaces, which are dropped when accessibility becomes active.
+bool accessibilityListens();
+
 // A new interface for the item, for the caller to register.
 QAccessibleInterface* makeItemAccessible(WindowlessControl* item);
 

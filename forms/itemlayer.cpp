@@ -76,7 +76,8 @@ WindowlessControl* ItemLayer::itemAt(QPoint point) const {
 }
 
 void ItemLayer::repaint(const QRect& area) {
-    if (area.isEmpty() || !client()->isVisible())
+    // Inside what is already asked for: nothing new to ask.
+    if (area.isEmpty() || !client()->isVisible() || m_pending.contains(area))
         return;
     m_pending |= area;
     client()->update(m_pending);

@@ -132,7 +132,7 @@ void WindowlessControl::setAccessibleDescription(const QString& description) {
 
 // Only a listening screen reader is told, and only then is the item's interface made.
 void WindowlessControl::notifyAccessible(QAccessible::Event event) const {
-    if (!QAccessible::isActive())
+    if (!accessibilityListens())
         return;
     QAccessibleEvent changed(accessibleInterface(), event);
     QAccessible::updateAccessibility(&changed);

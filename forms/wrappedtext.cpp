@@ -83,15 +83,18 @@ void WrappedText::layOut(Entry& entry) const {
                            .height();
         return;
     }
-    entry.layout = std::make_unique<QTextLayout>(asDrawn(m_text), m_font, m_device);
+    // A recycled entry keeps its text object: the same caption in the same font.
+    if (!entry.layout) {
+        entry.layout = std::make_unique<QTextLayout>(asDrawn(m_text), m_font, m_device);
+        entry.layout->setCacheEnabled(true);
+        QTextOption option;
+        // drawText aligns each line itself and lays out in the painter's direction.
+        option.setAlignment(Qt::AlignLeft);
+        option.setTextDirection(Qt::LeftToRight);
+        option.setWrapMode(QTextOption::WordWrap);
+        entry.layout->setTextOption(option);
+    }
     QTextLayout& text = *entry.layout;
-    text.setCacheEnabled(true);
-    QTextOption option;
-    // drawText aligns each line itself and lays out in the painter's direction.
-    option.setAlignment(Qt::AlignLeft);
-    option.setTextDirection(Qt::LeftToRight);
-    option.setWrapMode(QTextOption::WordWrap);
-    text.setTextOption(option);
 
     const qreal leading = QFontMetricsF(m_font, m_device).leading();
     qreal height = -leading;

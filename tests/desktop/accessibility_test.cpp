@@ -45,6 +45,8 @@ protected:
     void SetUp() override {
         m_started = startWindow();
         ASSERT_NE(m_started, nullptr) << "the window was never shown";
+        // As the platform's bridge does when a screen reader arrives; offscreen there is none.
+        QAccessible::setActive(true);
     }
     FrmTalbry& form() { return *m_started->form; }
 
@@ -53,10 +55,54 @@ protected:
         QTest::keyClick(form().Txt(quote).widget(), Qt::Key_Return);
     }
 
+    void TearDown() override {
+        m_started.reset();
+        QAccessible::setActive(false);
+    }
+
     std::unique_ptr<StartedWindow> m_started;
 };
 
 } // namespace
+
+int interfacesAskedFor = 0;
+
+QAccessibleInterface* countingFactory(const QString&, QObject*) {
+    ++interfacesAskedFor;
+    return nullptr; // the real factories make it
+}
+
+// With no screen reader listening, showing and using the window makes no accessible interface:
+// each one costs time at start-up and memory for nothing.
+TEST(AccessibilityOff, NoInterfaceIsMadeWhenNothingListens) {
+    ASSERT_FALSE(QAccessible::isActive());
+    QAccessible::installFactory(countingFactory);
+    const std::unique_ptr<StartedWindow> started = startWindow();
+    ASSERT_NE(started, nullptr);
+    FrmTalbry& w = *started->form;
+    w.Txt(3).setText(mainTitle(3));
+    QTest::keyClick(w.Txt(3).widget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.Retour(3).caption(), QStringLiteral("Correct"));
+    QAccessible::removeFactory(countingFactory);
+    EXPECT_EQ(interfacesAskedFor, 0);
+}
+
+// A screen reader that arrives after start-up gets the real interfaces from then on.
+TEST(AccessibilityOff, AScreenReaderArrivingLaterReadsTheWindow) {
+    const std::unique_ptr<StartedWindow> started = startWindow();
+    ASSERT_NE(started, nullptr);
+    FrmTalbry& w = *started->form;
+    QAccessible::setActive(true);
+    QAccessibleInterface* field = w.Txt(1).accessibleInterface();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(QAccessible::Name), QStringLiteral("Réponse 1"));
+    EXPECT_EQ(field->role(), QAccessible::EditableText);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.Pfx(1).container());
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(list->indexOfChild(w.Pfx(1).accessibleInterface()), 0);
+    QAccessible::setActive(false);
+}
 
 // Each answer field is "Réponse q", described as the title of quote q's film.
 TEST_F(Accessibility, AnswerFieldsAreNamedByQuote) {
@@ -121,6 +167,27 @@ TEST_F(Accessibility, HeaderLabelsSayWhatTheyShow) {
 TEST_F(Accessibility, DialogueLinesReadTheirText) {
     for (int l : {1, 4, mervane::window::LineCount})
         EXPECT_EQ(nameOf(form().Pfx(l)), mervane::content::dialogueLine(l).toStdString()) << l;
+}
+
+// A box's interface lists the labels it draws, each with its text, role and place on screen;
+// a row scrolled out of the viewport is off-screen, a row in view is not.
+TEST_F(Accessibility, ContainersListTheirLabels) {
+    FrmTalbry& w = form();
+    QAccessibleInterface* header = QAccessible::queryAccessibleInterface(w.LblSite.container());
+    ASSERT_NE(header, nullptr);
+    for (const forms::Label* label : {&w.LblNbR, &w.LblTitre, &w.LblSite}) {
+        QAccessibleInterface* face = label->accessibleInterface();
+        const int index = header->indexOfChild(face);
+        ASSERT_GE(index, 0) << label->caption().toStdString();
+        EXPECT_EQ(header->child(index), face);
+        EXPECT_EQ(face->parent(), header);
+        EXPECT_EQ(face->rect(), QRect(label->container()->mapToGlobal(label->pixelRect().topLeft()),
+                                      label->pixelRect().size()));
+        EXPECT_EQ(header->childAt(face->rect().center().x(), face->rect().center().y()), face);
+    }
+    EXPECT_FALSE(w.Pfx(1).accessibleInterface()->state().offscreen);
+    EXPECT_FALSE(w.Pfx(1).accessibleInterface()->state().invisible);
+    EXPECT_TRUE(w.Pfx(mervane::window::LineCount).accessibleInterface()->state().offscreen);
 }
 
 // The site label is a link, and following it from assistive technology clicks it.
