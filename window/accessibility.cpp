@@ -3,14 +3,11 @@
 #include "frmtalbry.h"
 #include "layout.h"
 
+#include <QStringList>
+
 namespace mervane::window {
 
 namespace {
-
-void name(forms::TextBox& field, const QString& name, const QString& description) {
-    field.widget()->setAccessibleName(name);
-    field.widget()->setAccessibleDescription(description);
-}
 
 void name(forms::Label& label, const QString& name, const QString& description) {
     label.setAccessibleName(name);
@@ -21,16 +18,18 @@ void name(forms::Label& label, const QString& name, const QString& description) 
 
 void nameForAccessibility(FrmTalbry& form) {
     for (int q = 1; q <= QuoteCount; ++q) {
-        name(form.Txt(q), QStringLiteral("Réponse %1").arg(q),
-             QStringLiteral("Le titre du film dont est tirée la réplique %1").arg(q));
+        form.Txt(q).widget()->setAccessibleName(QStringLiteral("Réponse %1").arg(q));
         form.Retour(q).setAccessibleName(QStringLiteral("Verdict %1").arg(q));
-        describeVerdict(form.Retour(q));
+        describeVerdict(form, q);
     }
+    // The dashes only show where a speaker's line starts; the field reads the lines itself.
+    for (int l = 1; l <= LineCount; ++l)
+        form.Trt(l).setAccessibleHidden(true);
 
     form.LblNbR.setAccessibleDescription(
         QStringLiteral("Le nombre de réponses correctes, sur %1").arg(QuoteCount));
-    name(form.LblTxt4, QStringLiteral("sur %1").arg(QuoteCount),
-         QStringLiteral("Le nombre de répliques"));
+    // The count's name says "sur 30" already.
+    form.LblTxt4.setAccessibleHidden(true);
     // The tooltips already say in French what these are for.
     name(form.LblTxt1, QStringLiteral("Code"), form.LblTxt1.toolTip());
     form.LblCode.setAccessibleDescription(form.LblCode.toolTip());
@@ -40,8 +39,17 @@ void nameForAccessibility(FrmTalbry& form) {
     describeScore(form);
 }
 
-void describeVerdict(forms::Label& verdict) {
+// The field a screen reader lands on by Tab reads its quote's dialogue, then its verdict.
+void describeVerdict(FrmTalbry& form, int quote) {
+    forms::Label& verdict = form.Retour(quote);
     verdict.setAccessibleDescription(verdict.caption());
+    QStringList lines;
+    for (int l = 1; l <= LineCount; ++l) {
+        if (LineQuote()[static_cast<size_t>(l)] == quote)
+            lines.append(form.Pfx(l).caption());
+    }
+    form.Txt(quote).widget()->setAccessibleDescription(
+        QStringLiteral("%1 Verdict : %2").arg(lines.join(QLatin1Char(' ')), verdict.caption()));
 }
 
 // The count and the code are heard with what they mean.

@@ -46,7 +46,7 @@ void FrmTalbry::ShowVerdict(int n, qint16 s) {
     Retour(n).setBackColor(colour);
     Retour(n).setBold(verdict.bold);
     CadreR(n).setFillColor(colour);
-    describeVerdict(Retour(n));
+    describeVerdict(*this, n);
 }
 
 void FrmTalbry::UpdateScore() {

@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace mervane::desktop::testing;
@@ -104,15 +107,55 @@ TEST(AccessibilityOff, AScreenReaderArrivingLaterReadsTheWindow) {
     QAccessible::setActive(false);
 }
 
-// Each answer field is "Réponse q", described as the title of quote q's film.
-TEST_F(Accessibility, AnswerFieldsAreNamedByQuote) {
+// The dialogue lines of a quote, as the list shows them.
+QString dialogueOf(int quote) {
+    QStringList lines;
+    for (int l = 1; l <= mervane::window::LineCount; ++l) {
+        if (mervane::content::quoteOfLine(l) == quote)
+            lines.append(mervane::content::dialogueLine(l));
+    }
+    return lines.join(QLatin1Char(' '));
+}
+
+// Each answer field is "Réponse q", described by its quote's dialogue and then its verdict, so
+// that Tab from field to field reads each quote with the field.
+TEST_F(Accessibility, AnswerFieldsReadTheirQuote) {
     for (int q = 1; q <= QuoteCount; ++q) {
         EXPECT_EQ(nameOf(form().Txt(q)), QStringLiteral("Réponse %1").arg(q).toStdString());
-        EXPECT_EQ(
-            descriptionOf(form().Txt(q)),
-            QStringLiteral("Le titre du film dont est tirée la réplique %1").arg(q).toStdString());
+        EXPECT_EQ(descriptionOf(form().Txt(q)),
+                  (dialogueOf(q) + QStringLiteral(" Verdict : ?")).toStdString());
         EXPECT_EQ(accessible(form().Txt(q))->role(), QAccessible::EditableText) << q;
     }
+    typeAndEnter(4, mainTitle(4));
+    EXPECT_EQ(descriptionOf(form().Txt(4)),
+              (dialogueOf(4) + QStringLiteral(" Verdict : Correct")).toStdString());
+}
+
+// The window is a frame named "Mervane"; the dashes before the lines and the "sur 30" that the
+// count's name already says are left out of the tree.
+TEST_F(Accessibility, TreeReadsEachThingOnce) {
+    FrmTalbry& w = form();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w.window());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Mervane"));
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.Pfx(1).container());
+    QAccessibleInterface* header = QAccessible::queryAccessibleInterface(w.LblNbR.container());
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(header, nullptr);
+    for (int l = 1; l <= mervane::window::LineCount; ++l) {
+        EXPECT_LT(list->indexOfChild(w.Trt(l).accessibleInterface()), 0) << l;
+        EXPECT_GE(list->indexOfChild(w.Pfx(l).accessibleInterface()), 0) << l;
+    }
+    EXPECT_LT(header->indexOfChild(w.LblTxt4.accessibleInterface()), 0);
+    EXPECT_GE(header->indexOfChild(w.LblNbR.accessibleInterface()), 0);
+    std::vector<QString> names;
+    for (int i = 0; i < header->childCount(); ++i)
+        names.push_back(header->child(i)->text(QAccessible::Name));
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const QString& n) { return n.contains(QStringLiteral("sur 30")); }),
+              1);
 }
 
 // A verdict is "Verdict q", and its description is the caption on screen, after every judgement.
@@ -147,7 +190,6 @@ TEST_F(Accessibility, HeaderLabelsSayWhatTheyShow) {
     };
     const Row rows[] = {
         {w.LblNbR, nameOf(w.LblNbR), "Le nombre de réponses correctes, sur 30"},
-        {w.LblTxt4, "sur 30", "Le nombre de répliques"},
         {w.LblTxt1, "Code", codeTip.toStdString()},
         {w.LblCode, nameOf(w.LblCode), codeTip.toStdString()},
         {w.LblTitre, "Mervane", w.LblTitre.toolTip().toStdString()},
