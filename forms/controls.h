@@ -8,8 +8,13 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
+
+class QTextLine;
 
 namespace forms {
+
+class LabelSelection;
 
 // Text drawn by its container. Its caption is shaped once for each font and width it is shown
 // at, and the very lines that measure it are drawn, so the wrapping drawn is the wrapping
@@ -17,6 +22,7 @@ namespace forms {
 class Label : public WindowlessControl {
 public:
     explicit Label(Container& parent);
+    ~Label() override;
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
     void setAlignment(Qt::Alignment alignment); // horizontal; text is vertically at the top
@@ -31,6 +37,14 @@ public:
     void setHeight(float twips) override;
     // Shown as a link to assistive technology: following it clicks the label.
     void setLink(bool link) { m_link = link; }
+    // The player may select the caption with the mouse and copy it (see labelselection.h);
+    // copyText names the context menu's entry that copies the whole caption.
+    void setSelectable(const QString& copyText);
+    QString selectedText() const;
+    void selectAll();
+    // The caption position nearest a point of the container, for the selection.
+    int cursorAt(QPoint at) const;
+    void selectionChanged() const { repaint(); }
 
     // The widths its caption was really laid out at since the caption or font last changed.
     int measureCount() const { return m_text.measureCount(); }
@@ -40,6 +54,9 @@ public:
     void paint(QPainter& painter) const override;
     bool takesMouse() const override { return true; }
     void clicked() override;
+    void mouseDown(QPoint at, bool doubleClick) override;
+    void mouseDrag(QPoint at) override;
+    bool contextMenu(QPoint globalPos) override;
     QAccessible::Role accessibleRole() const override;
     QString accessibleText() const override { return m_caption; }
 
@@ -48,6 +65,8 @@ protected:
 
 private:
     int textFlags() const;
+    qreal lineX(const QTextLine& line) const;
+    void paintSelection(QPainter& painter, const QTextLine& line, QPointF at) const;
     void contentChanged();
     void fit();
 
@@ -58,6 +77,7 @@ private:
     bool m_wordWrap = false;
     bool m_link = false;
     mutable WrappedText m_text;
+    std::unique_ptr<LabelSelection> m_selection; // null: not selectable
 };
 
 // A one-line text box: a line break pasted or dropped into it becomes a space (singleline.h).

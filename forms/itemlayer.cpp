@@ -4,6 +4,7 @@
 #include "itemaccessible.h"
 #include "windowless.h"
 
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -102,9 +103,18 @@ bool ItemLayer::eventFilter(QObject* watched, QEvent* event) {
         return mousePressed(*static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonRelease:
         return mouseReleased(*static_cast<QMouseEvent*>(event));
-    case QEvent::MouseMove:
-        updateCursor(static_cast<QMouseEvent*>(event)->position().toPoint());
+    case QEvent::MouseMove: {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        if (m_pressed != nullptr && (move->buttons() & Qt::LeftButton))
+            m_pressed->mouseDrag(move->position().toPoint());
+        updateCursor(move->position().toPoint());
         break;
+    }
+    case QEvent::ContextMenu: {
+        const auto* menu = static_cast<QContextMenuEvent*>(event);
+        WindowlessControl* item = itemAt(menu->pos());
+        return item != nullptr && item->contextMenu(menu->globalPos());
+    }
     case QEvent::Leave:
         updateCursor(QPoint(-1, -1));
         break;
@@ -144,7 +154,10 @@ bool ItemLayer::mousePressed(const QMouseEvent& event) {
     if (event.button() != Qt::LeftButton)
         return false;
     m_pressed = itemAt(event.position().toPoint());
-    return m_pressed != nullptr;
+    if (m_pressed == nullptr)
+        return false;
+    m_pressed->mouseDown(event.position().toPoint(), event.type() == QEvent::MouseButtonDblClick);
+    return true;
 }
 
 // A click is a release over the item the button went down on.

@@ -1,9 +1,11 @@
 #include "controls.h"
 
+#include "labelselection.h"
 #include "twips.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPalette>
 #include <QTextLayout>
 #include <QTextLine>
 
@@ -12,6 +14,8 @@ namespace forms {
 Label::Label(Container& parent) : WindowlessControl(parent) {
     m_text.reset(m_caption, font(), container());
 }
+
+Label::~Label() = default;
 
 void Label::setCaption(const QString& caption) {
     if (caption == m_caption)
@@ -67,6 +71,8 @@ void Label::fontChanged() {
 
 void Label::contentChanged() {
     m_text.reset(m_caption, font(), container());
+    if (m_selection)
+        m_selection->clear();
     repaint();
     fit();
 }
@@ -101,15 +107,89 @@ void Label::paint(QPainter& painter) const {
         painter.drawText(area, textFlags(), m_caption);
         return;
     }
+    const bool selected = m_selection && !m_selection->isEmpty();
     for (int i = 0; i < lines->lineCount(); ++i) {
         const QTextLine line = lines->lineAt(i);
-        qreal x = 0;
-        if (m_alignment & Qt::AlignRight)
-            x = area.width() - line.horizontalAdvance();
-        else if (m_alignment & Qt::AlignHCenter)
-            x = (area.width() - line.horizontalAdvance()) / 2;
-        line.draw(&painter, QPointF(area.left() + x, area.top()));
+        const QPointF at(area.left() + lineX(line), area.top());
+        line.draw(&painter, at);
+        if (selected)
+            paintSelection(painter, line, at);
     }
+}
+
+// Each line aligned on its own in the label's width.
+qreal Label::lineX(const QTextLine& line) const {
+    const int width = pixelRect().width();
+    if (m_alignment & Qt::AlignRight)
+        return width - line.horizontalAdvance();
+    if (m_alignment & Qt::AlignHCenter)
+        return (width - line.horizontalAdvance()) / 2;
+    return 0;
+}
+
+// The selected part of a line in the system's highlight colours, over the line as drawn.
+void Label::paintSelection(QPainter& painter, const QTextLine& line, QPointF at) const {
+    const int from = std::max(m_selection->start(), line.textStart());
+    const int to = std::min(m_selection->end(), line.textStart() + line.textLength());
+    if (from >= to)
+        return;
+    const qreal left = line.cursorToX(from);
+    const qreal right = line.cursorToX(to);
+    const QRectF band(at.x() + left, at.y() + line.y(), right - left, line.height());
+    const QPalette& palette = container()->palette();
+    painter.save();
+    painter.setClipRect(band, Qt::IntersectClip);
+    painter.fillRect(band, palette.brush(QPalette::Highlight));
+    painter.setPen(palette.color(QPalette::HighlightedText));
+    line.draw(&painter, at);
+    painter.restore();
+}
+
+void Label::setSelectable(const QString& copyText) {
+    m_selection = std::make_unique<LabelSelection>(*this, copyText);
+    setCursor(Qt::IBeamCursor);
+}
+
+QString Label::selectedText() const {
+    return m_selection ? m_selection->selectedText() : QString();
+}
+
+void Label::selectAll() {
+    if (m_selection)
+        m_selection->mouseDown(QPoint(), true);
+}
+
+int Label::cursorAt(QPoint at) const {
+    const QRect area = pixelRect();
+    const QTextLayout* lines = m_text.lines(area.width(), m_wordWrap);
+    if (lines == nullptr || lines->lineCount() == 0)
+        return 0;
+    const qreal y = at.y() - area.top();
+    QTextLine line = lines->lineAt(lines->lineCount() - 1);
+    for (int i = 0; i < lines->lineCount(); ++i) {
+        if (y < lines->lineAt(i).naturalTextRect().bottom()) {
+            line = lines->lineAt(i);
+            break;
+        }
+    }
+    return line.xToCursor(at.x() - area.left() - lineX(line));
+}
+
+void Label::mouseDown(QPoint at, bool doubleClick) {
+    if (m_selection)
+        m_selection->mouseDown(at, doubleClick);
+}
+
+void Label::mouseDrag(QPoint at) {
+    if (m_selection)
+        m_selection->mouseDrag(at);
+}
+
+bool Label::contextMenu(QPoint globalPos) {
+    if (!m_selection)
+        return false;
+    m_selection->contextMenu(globalPos);
+    return true;
 }
 
 void Label::clicked() {

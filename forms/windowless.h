@@ -53,6 +53,11 @@ public:
     virtual void paint(QPainter& painter) const = 0; // clipped to pixelRect()
     virtual bool takesMouse() const { return false; }
     virtual void clicked() {}
+    // The left button went down on it (twice: a double click), moved while down, or the player
+    // asked for its context menu (false: it has none).
+    virtual void mouseDown(QPoint /*at*/, bool /*doubleClick*/) {}
+    virtual void mouseDrag(QPoint /*at*/) {}
+    virtual bool contextMenu(QPoint /*globalPos*/) { return false; }
     virtual QAccessible::Role accessibleRole() const = 0;
     virtual QString accessibleText() const { return {}; }
 
