@@ -97,7 +97,23 @@ private:
     WindowlessControl* m_item;
 };
 
-// A form or a picture box: its child widgets and its windowless items, in reading order.
+// An unnamed box with nothing to read inside (a frame drawn around a field, a hidden control):
+// a screen reader would only announce an empty panel.
+bool isEmptyContainer(QAccessibleInterface* face) {
+    const QAccessible::Role role = face->role();
+    if (role != QAccessible::Border && role != QAccessible::Pane && role != QAccessible::Client)
+        return false;
+    if (!face->text(QAccessible::Name).isEmpty())
+        return false;
+    for (int i = 0; i < face->childCount(); ++i) {
+        if (!isEmptyContainer(face->child(i)))
+            return false;
+    }
+    return true;
+}
+
+// A form or a picture box: its child widgets and its windowless items, in reading order; unnamed
+// boxes with nothing to read are left out.
 class ContainerAccessible : public QAccessibleWidget {
 public:
     explicit ContainerAccessible(QWidget* client)
@@ -125,7 +141,8 @@ private:
     std::vector<QAccessibleInterface*> children() const {
         std::vector<QAccessibleInterface*> all;
         for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
-            if (QAccessibleInterface* c = QAccessibleWidget::child(i))
+            QAccessibleInterface* c = QAccessibleWidget::child(i);
+            if (c != nullptr && !isEmptyContainer(c))
                 all.push_back(c);
         }
         if (const ItemLayer* layer = ItemLayer::find(widget())) {

@@ -132,7 +132,7 @@ TEST_F(Accessibility, AnswerFieldsReadTheirQuote) {
 }
 
 // The window is a frame named "Mervane"; the dashes before the lines and the "sur 30" that the
-// count's name already says are left out of the tree.
+// count's name already says are left out of the tree, and so are the empty frames.
 TEST_F(Accessibility, TreeReadsEachThingOnce) {
     FrmTalbry& w = form();
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w.window());
@@ -149,6 +149,10 @@ TEST_F(Accessibility, TreeReadsEachThingOnce) {
         EXPECT_GE(list->indexOfChild(w.Pfx(l).accessibleInterface()), 0) << l;
     }
     EXPECT_LT(header->indexOfChild(w.LblTxt4.accessibleInterface()), 0);
+    // The frames drawn around the fields hold nothing to read: they are not listed.
+    EXPECT_LT(list->indexOfChild(accessible(w.CadreT(1))), 0);
+    EXPECT_GE(list->indexOfChild(accessible(w.Txt(1))), 0);
+    EXPECT_LT(window->indexOfChild(QAccessible::queryAccessibleInterface(&w.Wheel)), 0);
     EXPECT_GE(header->indexOfChild(w.LblNbR.accessibleInterface()), 0);
     std::vector<QString> names;
     for (int i = 0; i < header->childCount(); ++i)
