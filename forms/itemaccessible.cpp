@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -97,6 +98,32 @@ private:
     WindowlessControl* m_item;
 };
 
+// Rows from top to bottom, each row left to right. A row is a band of the container that its
+// children cover without a gap, the ones a screen reader does not see included (the band drawn
+// behind a quote holds its number, its lines one under the other, its field and its verdict), so
+// that each row is read whole, its lines in order, before the next.
+void inReadingOrder(std::vector<QAccessibleInterface*>& children, std::vector<QRect> covered) {
+    std::sort(covered.begin(), covered.end(),
+              [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    std::vector<int> rowTops; // where each row starts
+    int rowBottom = std::numeric_limits<int>::min();
+    for (const QRect& r : covered) {
+        if (r.top() > rowBottom)
+            rowTops.push_back(r.top());
+        rowBottom = std::max(rowBottom, r.bottom());
+    }
+    const auto rowOf = [&](const QRect& r) {
+        return std::upper_bound(rowTops.begin(), rowTops.end(), r.top()) - rowTops.begin();
+    };
+    std::stable_sort(children.begin(), children.end(), [&](const auto* a, const auto* b) {
+        const QRect ra = a->rect();
+        const QRect rb = b->rect();
+        if (rowOf(ra) != rowOf(rb))
+            return rowOf(ra) < rowOf(rb);
+        return ra.left() != rb.left() ? ra.left() < rb.left() : ra.top() < rb.top();
+    });
+}
+
 // An unnamed box with nothing to read inside (a frame drawn around a field, a hidden control):
 // a screen reader would only announce an empty panel.
 bool isEmptyContainer(QAccessibleInterface* face) {
@@ -140,22 +167,25 @@ public:
 private:
     std::vector<QAccessibleInterface*> children() const {
         std::vector<QAccessibleInterface*> all;
+        std::vector<QRect> covered;
         for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
             QAccessibleInterface* c = QAccessibleWidget::child(i);
-            if (c != nullptr && !isEmptyContainer(c))
+            if (c == nullptr)
+                continue;
+            covered.push_back(c->rect());
+            if (!isEmptyContainer(c))
                 all.push_back(c);
         }
         if (const ItemLayer* layer = ItemLayer::find(widget())) {
+            const QPoint origin = widget()->mapToGlobal(QPoint(0, 0));
             for (const WindowlessControl* item : layer->items()) {
+                if (item->isVisible())
+                    covered.push_back(item->pixelRect().translated(origin));
                 if (!item->isAccessibleHidden())
                     all.push_back(item->accessibleInterface());
             }
         }
-        std::stable_sort(all.begin(), all.end(), [](const auto* a, const auto* b) {
-            const QRect ra = a->rect();
-            const QRect rb = b->rect();
-            return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
-        });
+        inReadingOrder(all, std::move(covered));
         return all;
     }
 };

@@ -236,6 +236,27 @@ TEST_F(Accessibility, ContainersListTheirLabels) {
     EXPECT_TRUE(w.Pfx(mervane::window::LineCount).accessibleInterface()->state().offscreen);
 }
 
+// The list reads quote by quote: the number, the lines in order, the field, the verdict.
+TEST_F(Accessibility, ListReadsQuoteByQuote) {
+    FrmTalbry& w = form();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.Pfx(1).container());
+    ASSERT_NE(list, nullptr);
+    std::vector<QAccessibleInterface*> expected;
+    for (int q = 1; q <= QuoteCount; ++q) {
+        expected.push_back(w.No(q).accessibleInterface());
+        for (int l = 1; l <= mervane::window::LineCount; ++l) {
+            if (mervane::content::quoteOfLine(l) == q)
+                expected.push_back(w.Pfx(l).accessibleInterface());
+        }
+        expected.push_back(accessible(w.Txt(q)));
+        expected.push_back(w.Retour(q).accessibleInterface());
+    }
+    ASSERT_EQ(list->childCount(), static_cast<int>(expected.size()));
+    for (int i = 0; i < list->childCount(); ++i)
+        EXPECT_EQ(list->child(i), expected[size_t(i)])
+            << "child " << i << " reads " << list->child(i)->text(QAccessible::Name).toStdString();
+}
+
 // The site label is a link, and following it from assistive technology clicks it.
 TEST_F(Accessibility, SiteLabelIsALinkThatCanBeFollowed) {
     QAccessibleInterface* link = accessible(form().LblSite);
