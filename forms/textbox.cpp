@@ -9,7 +9,7 @@ namespace forms {
 
 namespace {
 
-TextBoxWidget* edit(const Control& control) {
+TextBoxWidget* edit(const WindowedControl& control) {
     return static_cast<TextBoxWidget*>(control.widget());
 }
 
@@ -18,7 +18,7 @@ constexpr int unlimitedLength = 32767;
 
 } // namespace
 
-TextBox::TextBox(Container& parent) : Control(new TextBoxWidget(clientOf(parent))) {
+TextBox::TextBox(Container& parent) : WindowedControl(new TextBoxWidget(clientOf(parent))) {
     TextBoxWidget* w = edit(*this);
     w->setFrame(false);
     w->setMaxLength(unlimitedLength);

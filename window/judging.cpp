@@ -46,7 +46,7 @@ void FrmTalbry::ShowVerdict(int n, qint16 s) {
     Retour(n).setBackColor(colour);
     Retour(n).setBold(verdict.bold);
     CadreR(n).setFillColor(colour);
-    describeVerdict(Retour(n));
+    describeVerdict(*this, n);
 }
 
 void FrmTalbry::UpdateScore() {
@@ -62,6 +62,7 @@ void FrmTalbry::UpdateScore() {
     LblTxt1.setVisible(header.codeVisible);
     LblCode.setVisible(header.codeVisible);
     LblCode.setCaption(header.code);
+    describeScore(*this);
 }
 
 } // namespace mervane::window
