@@ -116,10 +116,10 @@ bool writeSavedAnswers(QIODevice& device, const QStringList& answers) {
     return true;
 }
 
-bool writeSavedAnswers(const QString& path, const QStringList& answers) {
+FileWrite writeSavedAnswers(const QString& path, const QStringList& answers) {
     // An earlier run's file stays untouched when there is nothing to keep.
     if (!hasAnyAnswer(answers))
-        return true;
+        return {true, 0};
     return replaceFileAtomically(
         path, [&answers](QIODevice& device) { return writeSavedAnswers(device, answers); });
 }

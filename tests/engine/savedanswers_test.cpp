@@ -280,7 +280,7 @@ TEST_F(SavedAnswersFile, UnwritableFolderKeepsTheOldFile) {
 // A write that fails halfway leaves the old file whole and no stray file beside it.
 TEST_F(SavedAnswersFile, FailedWriteHalfwayKeepsTheOldFile) {
     writeBytes(path, "old\r\n");
-    const bool saved = replaceFileAtomically(path, [](QIODevice& device) {
+    const FileWrite saved = replaceFileAtomically(path, [](QIODevice& device) {
         FailingDevice halfFull(40, QIODevice::WriteOnly);
         const bool whole = writeSavedAnswers(halfFull, answersWith({{1, "new"}, {2, "x"}}));
         device.write(halfFull.written);
