@@ -1,5 +1,6 @@
 // The program: one application, one window, the event loop until the window is gone.
 #include "frmtalbry.h"
+#include "memorylimit.h"
 #include "nodisplay.h"
 #include "signals.h"
 #include "singleinstance.h"
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 int main(int argc, char** argv) {
+    mervane::app::fitThreadsInAddressLimit();
     mervane::app::ignoreFileSizeLimit();
     mervane::app::DisplayWatch displayWatch; // no display: one line and status 1, not an abort
     QApplication app(argc, argv);

@@ -282,3 +282,25 @@ TEST_F(ProgramRun, OneWindowPerAnswersFile) {
     EXPECT_EQ(third.exitCode(), 0);
     EXPECT_EQ(readBytes(savedPath()), fileOf(titles));
 }
+
+// Under an address-space limit (ulimit -v 128 MB, where helper threads could not start and the
+// first paint waited for them for ever), the program starts, answers a stop and saves.
+TEST_F(ProgramRun, StartsAndStopsUnderAMemoryLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#else
+    QStringList saved = mainTitles();
+    saved[0] = saved[0].toLower();
+    writeSaved(fileOf(saved));
+    QProcess process;
+    process.setChildProcessModifier([] {
+        const rlimit limit{128ul << 20, 128ul << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+    });
+    startIdle(process);
+    stop(process);
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(readBytes(savedPath()), fileOf(mainTitles()));
+#endif
+}
