@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
     // Being told to stop (kill, Ctrl+C, a closed terminal, the desktop session ending, the window
     // destroyed from outside) must cost no answer: the window unloads as when it is closed, with
     // nobody to ask if the save fails, and the status says whether the answers were kept.
-    const auto endAsIfClosed = [&form] { QCoreApplication::exit(form.unloadUnattended()); };
+    const auto endAsIfClosed = [&form] {
+        QCoreApplication::exit(form.unloadUnattended());
+    };
     const mervane::app::SignalRelay signalRelay([&endAsIfClosed](int) { endAsIfClosed(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
                      [&endAsIfClosed](QSessionManager&) { endAsIfClosed(); });

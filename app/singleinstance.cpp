@@ -26,7 +26,8 @@ QString instanceName(const QString& answersPath) {
     if (folder.isEmpty())
         folder = file.absolutePath();
     const QByteArray key = QFile::encodeName(folder + QLatin1Char('/') + file.fileName());
-    const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16);
+    const QByteArray hash =
+        QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16);
     return QStringLiteral("mervane-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
 }
 
@@ -96,8 +97,9 @@ int raiseRunningWindow(SingleInstance& instance) {
                    stderr);
         return 0;
     }
-    std::fputs("mervane: le quiz est déjà ouvert sur ces réponses, mais sa fenêtre ne répond pas.\n",
-               stderr);
+    std::fputs(
+        "mervane: le quiz est déjà ouvert sur ces réponses, mais sa fenêtre ne répond pas.\n",
+        stderr);
     return 1;
 }
 

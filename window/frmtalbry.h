@@ -2,9 +2,9 @@
 // The quiz window: its controls in their design places, the handlers the rules name, and the
 // private routines that judge an answer and bring the verdict and the header up to date.
 
+#include "atomicfile.h"
 #include "controlarray.h"
 #include "controls.h"
-#include "atomicfile.h"
 #include "form.h"
 #include "tables.h"
 #include "wheelctl.h"
@@ -40,10 +40,10 @@ using FailedSaveQuestion = std::function<FailedSaveChoice(const FailedSave&)>;
 
 // Where the window finds its surroundings; tests replace them.
 struct FrmTalbryOptions {
-    std::optional<QString> programFolder; // default: the running program's folder
-    std::optional<QString> programName;   // default: its file name without extension
-    QSizeF screenSize;                    // twips; empty: the real screen
-    AnswersWriter writeAnswers{};         // default: the engine's writeSavedAnswers
+    std::optional<QString> programFolder;    // default: the running program's folder
+    std::optional<QString> programName;      // default: its file name without extension
+    QSizeF screenSize;                       // twips; empty: the real screen
+    AnswersWriter writeAnswers{};            // default: the engine's writeSavedAnswers
     FailedSaveQuestion askAfterFailedSave{}; // default: a message box over the window
 };
 
@@ -131,11 +131,11 @@ private:
     bool saveUnattended(const QStringList& answers);
 
     FrmTalbryOptions m_options;
-    bool m_loaded = false;       // saving as the player goes starts once the file has been placed
-    bool m_attended = true;      // a player is there to be asked when the save at closing fails
-    int m_unloadStatus = 0;      // see unloadUnattended
-    QStringList m_lastSaved;     // the fields as the last save (or the start-up) left them
-    int m_backgroundError = -1;  // reason of the failing background save; -1 while saves succeed
+    bool m_loaded = false;      // saving as the player goes starts once the file has been placed
+    bool m_attended = true;     // a player is there to be asked when the save at closing fails
+    int m_unloadStatus = 0;     // see unloadUnattended
+    QStringList m_lastSaved;    // the fields as the last save (or the start-up) left them
+    int m_backgroundError = -1; // reason of the failing background save; -1 while saves succeed
     AnswerTable Answers;
     CodeTable Codes;
 };

@@ -36,7 +36,8 @@ QString failureReason(int error) {
     case 0:
         return QStringLiteral("erreur inconnue");
     default:
-        return QStringLiteral("erreur du système (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+        return QStringLiteral("erreur du système (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 

@@ -29,9 +29,9 @@ FailedSaveChoice askInMessageBox(forms::Form& owner, const FailedSave& failure) 
             : QStringLiteral("Votre dossier de données est %1.")
                   .arg(QDir::toNativeSeparators(QFileInfo(failure.dataFolder).path()));
     // Escape tries again: the one choice that can lose nothing.
-    const int chosen = forms::msgBox(owner, forms::MsgBoxIcon::Warning,
-                                     failedSaveMessage(failure.path, failure.error), detail,
-                                     choices, 0, 0);
+    const int chosen =
+        forms::msgBox(owner, forms::MsgBoxIcon::Warning,
+                      failedSaveMessage(failure.path, failure.error), detail, choices, 0, 0);
     if (chosen == 0)
         return FailedSaveChoice::Retry;
     if (chosen == int(choices.size()) - 1)
@@ -43,7 +43,7 @@ FailedSaveChoice askInMessageBox(forms::Form& owner, const FailedSave& failure) 
 QString dataFolderInsteadOf(const QString& path, const QString& programName) {
     const QString data = dataFolderLocation(programName);
     return QFileInfo(data).absoluteFilePath() == QFileInfo(path).absoluteFilePath() ? QString()
-                                                                                     : data;
+                                                                                    : data;
 }
 
 } // namespace
@@ -118,7 +118,8 @@ bool FrmTalbry::saveUnattended(const QStringList& answers) {
     if (result)
         return true;
     logLine(failedSaveMessage(path, result.error));
-    const QString data = dataFolderInsteadOf(path, m_options.programName.value_or(forms::exeName()));
+    const QString data =
+        dataFolderInsteadOf(path, m_options.programName.value_or(forms::exeName()));
     if (data.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(data).path());

@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedSaveCase{"ReadOnlyFile", true,
                                      [](const QString& path) {
                                          writeOldFile(path);
-                                         ASSERT_TRUE(QFile::setPermissions(
-                                             path, QFileDevice::ReadOwner));
+                                         ASSERT_TRUE(
+                                             QFile::setPermissions(path, QFileDevice::ReadOwner));
                                      },
                                      -1, EACCES, OldFile}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -173,9 +173,9 @@ TEST_F(ProgramTest, VanishedProgramFolderSavesToTheDataFolder) {
     EXPECT_EQ(readBytes(dataPath()), fileOf(expected));
 }
 
-// A real full disk, told as such: a small tmpfs holding the old file and a filler that leaves too little room for
-// the new one. Needs the right to mount, which only some machines give; without it the test says
-// so.
+// A real full disk, told as such: a small tmpfs holding the old file and a filler that leaves too
+// little room for the new one. Needs the right to mount, which only some machines give; without it
+// the test says so.
 TEST_F(ProgramTest, FullDiskKeepsTheOldFile) {
     const QString folder = m_dir.filePath("disk");
     ASSERT_TRUE(QDir().mkdir(folder));
@@ -262,7 +262,8 @@ TEST_F(ProgramTest, FailingSaveWhilePlayingShowsInTheTitle) {
     typeAndEnter(*m_window, 2, "y");
     EXPECT_EQ(counting.saves, 2);
     EXPECT_TRUE(m_asked.isEmpty());
-    EXPECT_EQ(m_window->window()->windowTitle(), title + QStringLiteral(" – réponses non enregistrées"));
+    EXPECT_EQ(m_window->window()->windowTitle(),
+              title + QStringLiteral(" – réponses non enregistrées"));
     counting.failing = false;
     typeAndEnter(*m_window, 3, "z");
     EXPECT_EQ(m_window->window()->windowTitle(), title);

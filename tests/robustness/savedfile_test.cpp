@@ -226,7 +226,8 @@ TEST(SaveRefusedByTheDisk, OldFileStaysWhole) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "child status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the refused save was reported as done; 2: wrong reason";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: the refused save was reported as done; 2: wrong reason";
     EXPECT_EQ(readBytes(path), "old\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"mervane.REP"}));
 }

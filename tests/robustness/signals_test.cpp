@@ -190,8 +190,9 @@ TEST_F(ProgramRun, FailedSaveAtASignalGoesToTheDataFolder) {
     const QString log = QString::fromLocal8Bit(process.readAllStandardError());
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("n'ont pas pu être enregistrées dans %1 : un dossier porte ce nom.")
-                                 .arg(savedPath())))
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("n'ont pas pu être enregistrées dans %1 : un dossier porte ce nom.")
+            .arg(savedPath())))
         << log.toStdString();
     EXPECT_TRUE(log.contains(dataPath())) << log.toStdString();
     EXPECT_EQ(readBytes(dataPath()), fileOf(titles));
@@ -212,7 +213,8 @@ TEST_F(ProgramRun, SaveFailingEverywhereEndsWithStatusOne) {
     const QString log = QString::fromLocal8Bit(process.readAllStandardError());
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 1) << log.toStdString();
-    EXPECT_TRUE(log.contains(savedPath() + QStringLiteral(" : un dossier porte ce nom."))) << log.toStdString();
+    EXPECT_TRUE(log.contains(savedPath() + QStringLiteral(" : un dossier porte ce nom.")))
+        << log.toStdString();
     EXPECT_TRUE(log.contains(dataPath() + QStringLiteral(" : "))) << log.toStdString();
 }
 

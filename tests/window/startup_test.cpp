@@ -269,9 +269,10 @@ TEST_F(ShutDown, FailedSaveIsToldInAMessageBox) {
 
     EXPECT_TRUE(m_fatalMessages.isEmpty());
     EXPECT_TRUE(windowShown);
-    EXPECT_EQ(text, QStringLiteral("Vos réponses n'ont pas pu être enregistrées dans %1 : "
-                                   "dossier introuvable.")
-                        .arg(QDir::toNativeSeparators(notAFolder + QStringLiteral("/mervane.REP"))));
+    EXPECT_EQ(text,
+              QStringLiteral("Vos réponses n'ont pas pu être enregistrées dans %1 : "
+                             "dossier introuvable.")
+                  .arg(QDir::toNativeSeparators(notAFolder + QStringLiteral("/mervane.REP"))));
     EXPECT_EQ(buttons, QStringList({QStringLiteral("Réessayer"),
                                     QStringLiteral("Enregistrer dans mon dossier de données"),
                                     QStringLiteral("Quitter sans enregistrer")}));
