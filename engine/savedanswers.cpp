@@ -38,7 +38,8 @@ constexpr qsizetype MaxLineBytes = 3 * qsizetype(MaxAnswerLength);
 struct RawLines {
     QList<QByteArray> lines;
     QList<bool> cutShort;
-    TextEncoding encoding = TextEncoding::Cp1252; // Cp1252: no byte-order mark, decide from the bytes
+    TextEncoding encoding =
+        TextEncoding::Cp1252; // Cp1252: no byte-order mark, decide from the bytes
 };
 
 // Splits bytes into lines as they come: a line ends at CR LF, a lone CR or a lone LF; the part of
