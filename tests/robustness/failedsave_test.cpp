@@ -270,3 +270,26 @@ TEST_F(ProgramTest, FailingSaveWhilePlayingShowsInTheTitle) {
     close();
     EXPECT_TRUE(m_asked.isEmpty());
 }
+
+// A read-only program folder with HOME unset: the data folder cannot be made either, so the one
+// place left fails; the player is told why, and no other place is offered.
+TEST_F(ProgramTest, ReadOnlyFolderWithoutHomeIsTold) {
+    if (const auto status = rerunUnprivileged()) {
+        EXPECT_EQ(*status, 0) << "the run as nobody failed";
+        return;
+    }
+    const QString folder = m_dir.filePath("program");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QByteArray home = qgetenv("HOME");
+    qunsetenv("HOME");
+    qunsetenv("XDG_DATA_HOME");
+    start(folder);
+    m_window->Txt(6).setText("nowhere to go");
+    close();
+    qputenv("HOME", home);
+    ASSERT_EQ(m_asked.size(), 1);
+    EXPECT_NE(m_asked.at(0).error, 0);
+    EXPECT_FALSE(m_asked.at(0).path.startsWith(folder));
+    EXPECT_TRUE(m_asked.at(0).dataFolder.isEmpty());
+}

@@ -306,3 +306,66 @@ TEST_F(ProgramRun, StartsAndStopsUnderAMemoryLimit) {
     EXPECT_EQ(readBytes(savedPath()), fileOf(mainTitles()));
 #endif
 }
+
+namespace {
+
+// The lowest file descriptor number a process has free: the next one it would open.
+int lowestFreeDescriptor(qint64 pid) {
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    QList<int> open;
+    for (const QString& name : fds.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        open.append(name.toInt());
+    int free = 0;
+    while (open.contains(free))
+        ++free;
+    return free;
+}
+
+} // namespace
+
+// Out of file descriptors when the save comes (the limit lowered to what is open): both places
+// fail, the log says why, and the status is 1.
+TEST_F(ProgramRun, TooFewFileDescriptorsIsToldAndNotZero) {
+    const QByteArray old = fileOf(mainTitles());
+    writeSaved(old);
+    QProcess process;
+    startIdle(process);
+    const rlim_t limit = rlim_t(lowestFreeDescriptor(process.processId()));
+    const rlimit lowered{limit, limit};
+    ASSERT_EQ(::prlimit(pid_t(process.processId()), RLIMIT_NOFILE, &lowered, nullptr), 0);
+    stop(process);
+    const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("trop de fichiers ouverts")), 2) << log.toStdString();
+    EXPECT_EQ(readBytes(savedPath()), old);
+}
+
+// The program's folder renamed while it runs: the folder it started from is gone, which the rule
+// for where the file lives treats as a folder that takes no file, so the answers go to the data
+// folder; nothing is lost.
+TEST_F(ProgramRun, RenamedFolderSavesToTheDataFolder) {
+    const QString folder = m_dir.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(QFile::rename(program(), folder + QStringLiteral("/mervane")));
+    const QStringList titles = mainTitles();
+    {
+        QStringList lowered;
+        for (const QString& title : titles)
+            lowered.append(title.toLower());
+        QFile file(folder + QStringLiteral("/mervane.REP"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(fileOf(lowered));
+    }
+    QProcess process;
+    process.setWorkingDirectory(m_dir.path());
+    process.setProcessEnvironment(m_environment);
+    process.start(folder + QStringLiteral("/mervane"), {});
+    ASSERT_TRUE(process.waitForStarted(10'000));
+    ASSERT_TRUE(waitUntilIdle(process.processId()));
+    ASSERT_TRUE(QDir().rename(folder, m_dir.filePath(QStringLiteral("renamed"))));
+    stop(process);
+    const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 0) << log.toStdString();
+    EXPECT_EQ(readBytes(dataPath()), fileOf(titles));
+}
