@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <tuple>
 
 namespace mervane::app {
@@ -16,9 +17,11 @@ QtMessageHandler previousHandler = nullptr;
 // Type, category and text: what the default handler prints. Qt's categories are literals, so the
 // pointer outlives the call.
 QList<std::tuple<QtMsgType, const char*, QString>> heldBack;
+std::mutex heldBackMutex; // Qt may log from a helper thread while the application is built
 
 void watchMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
+        const std::lock_guard lock(heldBackMutex);
         heldBack.append({type, context.category, message});
         return;
     }
@@ -45,6 +48,7 @@ void DisplayWatch::release() {
         return;
     m_watching = false;
     qInstallMessageHandler(previousHandler);
+    const std::lock_guard lock(heldBackMutex);
     for (const auto& [type, category, message] : std::as_const(heldBack))
         qt_message_output(type, QMessageLogContext(nullptr, 0, nullptr, category), message);
     heldBack.clear();
