@@ -326,6 +326,11 @@ int lowestFreeDescriptor(qint64 pid) {
 // Out of file descriptors when the save comes (the limit lowered to what is open): both places
 // fail, the log says why, and the status is 1.
 TEST_F(ProgramRun, TooFewFileDescriptorsIsToldAndNotZero) {
+#if defined(__SANITIZE_ADDRESS__)
+    // UBSan checks whether memory is readable through a pipe of its own, which it cannot open
+    // then, and reports a sound object as having no vptr.
+    GTEST_SKIP() << "the sanitizers' own checks need file descriptors the test takes away";
+#endif
     const QByteArray old = fileOf(mainTitles());
     writeSaved(old);
     QProcess process;
