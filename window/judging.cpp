@@ -37,6 +37,7 @@ void FrmTalbry::EvaluateAnswer(int n) {
     Txt(n).setText(judgement.text);
     ShowVerdict(n, judgement.score);
     UpdateScore();
+    saveAsYouPlay();
 }
 
 void FrmTalbry::ShowVerdict(int n, qint16 s) {

@@ -1,6 +1,5 @@
 #include "programfixture.h"
 
-#include "atomicfile.h"
 #include "content.h"
 #include "cp1252.h"
 #include "fatal.h"
@@ -23,7 +22,6 @@ void ProgramTest::SetUp() {
 void ProgramTest::TearDown() {
     m_window.reset();
     forms::setFatalHandler({});
-    setWriteLimitForTesting(-1);
     if (m_oldDataHome.isNull())
         qunsetenv("XDG_DATA_HOME");
     else
@@ -32,7 +30,15 @@ void ProgramTest::TearDown() {
 
 window::FrmTalbry& ProgramTest::start(const QString& folder) {
     m_window = std::make_unique<window::FrmTalbry>(window::FrmTalbryOptions{
-        .programFolder = folder, .programName = programName(), .screenSize = QSizeF(15360, 11520)});
+        .programFolder = folder,
+        .programName = programName(),
+        .screenSize = QSizeF(15360, 11520),
+        .writeAnswers = m_writer,
+        .askAfterFailedSave = [this](const window::FailedSave& failure) {
+            m_asked.append(failure);
+            return m_choices.isEmpty() ? window::FailedSaveChoice::QuitWithoutSaving
+                                       : m_choices.takeFirst();
+        }});
     m_window->loadAndShow();
     return *m_window;
 }
