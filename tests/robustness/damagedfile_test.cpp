@@ -51,12 +51,7 @@ QStringList numberedAnswers(int count) {
 }
 
 void makeSparseGigabyteLine(const QString& path) {
-    constexpr qint64 Gigabyte = qint64{1} << 30;
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(file.resize(Gigabyte));
-    ASSERT_TRUE(file.seek(Gigabyte));
-    ASSERT_EQ(file.write("\r\nsecond\r\n"), 10);
+    ASSERT_TRUE(mervane::testing::writeSparseGigabyteLine(path));
 }
 
 struct DamagedFile {
@@ -69,7 +64,7 @@ struct DamagedFile {
 
 std::function<void(const QString&)> bytesFile(QByteArray bytes) {
     return [bytes](const QString& path) {
-        ASSERT_TRUE(ProgramTest::writeBytes(path, bytes));
+        ASSERT_TRUE(writeBytes(path, bytes));
     };
 }
 
@@ -122,8 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedFile{"Symlink",
                                   [](const QString& path) {
                                       const QString target = path + ".target";
-                                      ASSERT_TRUE(
-                                          ProgramTest::writeBytes(target, thirtyLines("linked")));
+                                      ASSERT_TRUE(writeBytes(target, thirtyLines("linked")));
                                       ASSERT_TRUE(QFile::link(target, path));
                                   },
                                   {"linked"},

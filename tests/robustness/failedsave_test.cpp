@@ -51,7 +51,7 @@ struct FailedSaveCase {
 class FailedSaveTest : public ProgramTest, public ::testing::WithParamInterface<FailedSaveCase> {};
 
 void writeOldFile(const QString& path) {
-    ASSERT_TRUE(ProgramTest::writeBytes(path, OldFile));
+    ASSERT_TRUE(writeBytes(path, OldFile));
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 // The real program, told to stop by SIGTERM, SIGINT or SIGHUP, unloads as if its window had been
 // closed: it ends with status 0 and the saved answers file is rewritten from the fields.
-#include "content.h"
-#include "cp1252.h"
-#include "tables.h"
+#include "quizfiles.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -25,25 +23,9 @@ using namespace mervane;
 
 namespace {
 
-QStringList mainTitles() {
-    const AnswerTable table = BuildAnswers(content::answerStore(), content::storeKeys());
-    QStringList titles;
-    for (int q = 1; q <= QuoteCount; ++q)
-        titles.append(table.title(1, q));
-    return titles;
-}
-
-QByteArray fileOf(const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += cp1252::encode(line) + "\r\n";
-    return bytes;
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using mervane::testing::fileOf;
+using mervane::testing::mainTitles;
+using mervane::testing::readBytes;
 
 // State letter and CPU ticks (user + system) of a process, from /proc/<pid>/stat.
 std::optional<std::pair<char, long long>> processState(qint64 pid) {

@@ -1,33 +1,17 @@
 // The shell's open: an address goes to the desktop's handler for it.
 #include "testsupport.h"
+#include "urlrecorder.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 class Shell : public ::testing::Test {
 protected:
-    void SetUp() override {
-        QDesktopServices::setUrlHandler("https", &recorder, "open");
-        QDesktopServices::setUrlHandler("http", &recorder, "open");
-    }
-    void TearDown() override {
-        QDesktopServices::unsetUrlHandler("https");
-        QDesktopServices::unsetUrlHandler("http");
-    }
     wheeltest::ApiGuard guard;
-    UrlRecorder recorder;
+    mervane::testing::UrlRecorder recorder;
 };
 
 // The address, in the ANSI code page, is opened as it stands.
@@ -66,5 +50,3 @@ TEST_F(Shell, ReplacementSeesTheCall) {
 }
 
 } // namespace
-
-#include "shell_test.moc"

@@ -1,12 +1,12 @@
 // Scrolling the quote list, revealing a field that receives the focus, the answer frames and the
 // site link, on the real window.
 #include "navigationfixture.h"
+#include "urlrecorder.h"
 
 #include "layout.h"
 #include "site.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
@@ -19,9 +19,9 @@
 #include <vector>
 
 using namespace mervane::window;
+using mervane::testing::UrlRecorder;
 using mervane::window::testing::caseName;
 using mervane::window::testing::NavigationTest;
-using mervane::window::testing::UrlRecorder;
 using mervane::window::testing::ValueAtEachPaint;
 
 namespace {
@@ -372,16 +372,6 @@ TEST_F(ScrollBarFocus, ClickJudgesTheFieldLeft) {
 
 class SiteLink : public NavigationTest {
 protected:
-    void SetUp() override {
-        NavigationTest::SetUp();
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &urls, "open");
-    }
-    void TearDown() override {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        NavigationTest::TearDown();
-    }
     UrlRecorder urls;
 };
 

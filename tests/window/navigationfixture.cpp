@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <utility>
 
@@ -52,13 +51,6 @@ void NavigationTest::clearFocus() {
 float NavigationTest::heightForMaximum(qint16 maximum) const {
     // The maximum is the panel's height less the viewport's, and the viewport is H - 1320.
     return m_window->ZoneP2.height() - float(maximum) + 1320;
-}
-
-void NavigationTest::sendWheel(QWidget* widget, int amount) {
-    const QPointF local = QRectF(widget->rect()).center();
-    QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), QPoint(0, amount), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &event);
 }
 
 } // namespace mervane::window::testing

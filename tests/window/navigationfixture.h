@@ -2,18 +2,19 @@
 // The window started and active, for tests of scrolling, focus and the wheel; it puts back the
 // hook and shell functions and the end handler that a test replaced.
 
+#include "wheelevents.h"
 #include "windowfixture.h"
 
 #include "hooks.h"
 #include "shell.h"
 
-#include <QList>
 #include <QObject>
-#include <QUrl>
 
 #include <vector>
 
 namespace mervane::window::testing {
+
+using mervane::testing::sendWheel;
 
 // The scroll value at each repaint of the window: one entry per step of a glide.
 class ValueAtEachPaint : public QObject {
@@ -29,15 +30,6 @@ private:
     const FrmTalbry& m_window;
 };
 
-// What the desktop was asked to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 class NavigationTest : public WindowTest {
 protected:
     void SetUp() override;
@@ -49,8 +41,6 @@ protected:
     void clearFocus();
     // The window height at which the layout sets this scroll maximum, at the current width.
     float heightForMaximum(qint16 maximum) const;
-    // A wheel event at the widget's centre, sent as the window system would deliver it there.
-    static void sendWheel(QWidget* widget, int amount);
 
 private:
     platform::HookApi m_hooks;

@@ -18,7 +18,10 @@
 
 using namespace mervane::window;
 using mervane::window::testing::caseName;
+using mervane::window::testing::fileOf;
 using mervane::window::testing::Green;
+using mervane::window::testing::mainTitle;
+using mervane::window::testing::mainTitles;
 using mervane::window::testing::Red;
 using mervane::window::testing::WindowTest;
 

@@ -15,7 +15,9 @@
 #include <vector>
 
 using namespace mervane::window;
+using mervane::testing::sendWheel;
 using mervane::window::testing::caseName;
+using mervane::window::testing::mainTitle;
 using mervane::window::testing::NavigationTest;
 
 namespace {
