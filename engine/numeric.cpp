@@ -50,8 +50,4 @@ qint16 sub16(qint32 a, qint32 b) {
     return clamp16(qint64{a} - qint64{b});
 }
 
-qint16 mul16(qint32 a, qint32 b) {
-    return clamp16(qint64{a} * qint64{b});
-}
-
 } // namespace mervane

@@ -15,6 +15,5 @@ qint16 toInt16(double value);
 // 16-bit sums and differences, clamped to -32768..32767.
 qint16 add16(qint32 a, qint32 b);
 qint16 sub16(qint32 a, qint32 b);
-qint16 mul16(qint32 a, qint32 b);
 
 } // namespace mervane

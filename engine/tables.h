@@ -33,9 +33,8 @@ struct StoreKeys {
 // Answers(variant, quote, position): 4 x 30 x 67 cells, each empty or one character.
 class AnswerTable {
 public:
-    // 1-based indices; an empty string for an empty cell.
-    QString cell(int variant, int quote, int position) const;
-    // The title spelled by the variant's cells up to the first empty one ("" when absent).
+    // 1-based indices. The title spelled by the variant's cells up to the first empty one ("" when
+    // absent).
     const QString& title(int variant, int quote) const;
     void setTitle(int variant, int quote, const QString& title); // at most 67 characters
 
