@@ -383,7 +383,8 @@ TEST_F(SiteLink, ClickOpensTheSiteOnce) {
     QWidget* focused = QApplication::focusWidget();
     QTest::mouseClick(w.LblSite.container(), Qt::LeftButton, {}, w.LblSite.pixelRect().center());
     ASSERT_EQ(urls.opened.size(), 1);
-    EXPECT_EQ(urls.opened.front(), QUrl(SiteAddress));
+    EXPECT_EQ(urls.opened.front(), QUrl(QStringLiteral("https://www.mervane.example/")))
+        << "the address the label's tooltip gives";
     EXPECT_EQ(w.VScroll.value(), 700);
     EXPECT_EQ(QApplication::focusWidget(), focused);
     EXPECT_TRUE(m_fatalMessages.isEmpty());
