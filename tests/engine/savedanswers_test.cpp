@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace mervane;
 
 namespace {
@@ -119,6 +121,10 @@ struct LineCase {
     QByteArray bytes;
     QStringList first;
 };
+
+void PrintTo(const LineCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class SavedAnswersLines : public testing::TestWithParam<LineCase> {};
 

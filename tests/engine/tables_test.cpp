@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 using namespace mervane;
@@ -84,6 +86,10 @@ struct BadStore {
     QStringList store;
     const char* fragment;
 };
+
+void PrintTo(const BadStore& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class BuildAnswersRejects : public testing::TestWithParam<BadStore> {};
 

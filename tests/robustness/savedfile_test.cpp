@@ -86,16 +86,16 @@ TEST_P(SavedLineBytes, SurviveReadAndNextSave) {
     EXPECT_EQ(readBytes(path), original);
 }
 
-INSTANTIATE_TEST_SUITE_P(Damaged, SavedLineBytes,
-                         ::testing::Values(LineBytes{"UndefinedInCp1252", "\x81\x8D\x8F\x90\x9D"},
-                                         LineBytes{"NulBytes", QByteArray("\0a\0\0b\0", 6)},
-                                         LineBytes{"EveryByteButLineEnds",
-                                                   everyByteBut({'\r', '\n'})},
-                                         LineBytes{"HighHalf", everyByteBut({}).mid(0x80)},
-                                         LineBytes{"ElfHeader", QByteArray("\x7F"
-                                                                           "ELF\x02\x01\x01\0\0\0",
-                                                                           10)}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Damaged, SavedLineBytes,
+    ::testing::Values(LineBytes{"UndefinedInCp1252", "\x81\x8D\x8F\x90\x9D"},
+                      LineBytes{"NulBytes", QByteArray("\0a\0\0b\0", 6)},
+                      LineBytes{"EveryByteButLineEnds", everyByteBut({'\r', '\n'})},
+                      LineBytes{"HighHalf", everyByteBut({}).mid(0x80)},
+                      LineBytes{"ElfHeader", QByteArray("\x7F"
+                                                        "ELF\x02\x01\x01\0\0\0",
+                                                        10)}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // A 1 GiB line (a sparse file, so cheap to make) is read in bounded memory: the first answer is cut
 // at the field's length and the line after it still comes through. Measured in a child process so

@@ -96,6 +96,10 @@ struct VerdictLook {
     bool green;
 };
 
+void PrintTo(const VerdictLook& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class VerdictOnScreen : public WindowTest, public ::testing::WithParamInterface<VerdictLook> {};
 
 // Each judgement shows its caption, the verdict colour on both controls, bold only for "Correct";

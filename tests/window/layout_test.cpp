@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 using namespace mervane::window;
@@ -94,6 +96,10 @@ struct FrameCase {
     qint16 largeChange;
     float pfxWidth, cadrePWidth, cadreTLeft, txtLeft, cadreRLeft, retourLeft;
 };
+
+void PrintTo(const FrameCase& row, std::ostream* out) {
+    *out << row.name;
+}
 } // namespace
 
 class FrameFigures : public testing::TestWithParam<FrameCase> {};
@@ -175,6 +181,10 @@ struct RoundingCase {
     float bandHeight;   // CadreP(1): the block height rounded half to even, plus 90
     qint16 largeChange; // the viewport height rounded half to even
 };
+
+void PrintTo(const RoundingCase& row, std::ostream* out) {
+    *out << row.name;
+}
 } // namespace
 
 class SixteenBitFigures : public testing::TestWithParam<RoundingCase> {};

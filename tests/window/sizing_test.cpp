@@ -6,6 +6,7 @@
 
 #include "windowsystem.h"
 
+#include <ostream>
 #include <vector>
 
 using namespace mervane::window;
@@ -96,6 +97,10 @@ struct FrameCase {
     float zoneT1Width, zoneP1Width, zoneP1Height, vScrollLeft;
     float pfxWidth, cadrePWidth, cadreTLeft, txtLeft, cadreRLeft, retourLeft;
 };
+
+void PrintTo(const FrameCase& row, std::ostream* out) {
+    *out << row.name;
+}
 } // namespace
 
 class FrameOnScreen : public WindowTest, public ::testing::WithParamInterface<FrameCase> {};
@@ -142,6 +147,10 @@ struct LimitCase {
     float expected;
     int runs; // Form_Resize runs the assignment causes, nested ones included
 };
+
+void PrintTo(const LimitCase& row, std::ostream* out) {
+    *out << row.name;
+}
 } // namespace
 
 class Limits : public WindowTest, public ::testing::WithParamInterface<LimitCase> {};
@@ -188,6 +197,10 @@ struct MaximizeCase {
     QSizeF screen;
     float width, height, left, top;
 };
+
+void PrintTo(const MaximizeCase& row, std::ostream* out) {
+    *out << row.name;
+}
 } // namespace
 
 class Maximize : public WindowTest, public ::testing::WithParamInterface<MaximizeCase> {};

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <ostream>
+
 using namespace mervane::window;
 using mervane::window::testing::caseName;
 using mervane::window::testing::fileOf;
@@ -153,6 +155,10 @@ struct OneAnswer {
     int quote;
     QString text;
 };
+
+void PrintTo(const OneAnswer& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class OneAnswerSaved : public WindowTest, public ::testing::WithParamInterface<OneAnswer> {};
 
