@@ -3,6 +3,7 @@
 #include "quizfiles.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -27,34 +28,35 @@ using mervane::testing::fileOf;
 using mervane::testing::mainTitles;
 using mervane::testing::readBytes;
 
-// State letter and CPU ticks (user + system) of a process, from /proc/<pid>/stat.
-std::optional<std::pair<char, long long>> processState(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
+// Whether the process catches the signal: its handler is installed (SigCgt in /proc/<pid>/status).
+std::optional<bool> catches(qint64 pid, int signal) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray line = stat.readAll();
-    // The command name in parentheses may hold spaces; the fields after it do not.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return std::nullopt;
-    return std::pair{fields.at(0).at(0), fields.at(11).toLongLong() + fields.at(12).toLongLong()};
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:")) {
+            bool ok = false;
+            const qulonglong mask = line.mid(7).trimmed().toULongLong(&ok, 16);
+            if (!ok)
+                return std::nullopt;
+            return (mask >> (signal - 1) & 1) != 0;
+        }
+    }
+    return std::nullopt;
 }
 
-// Waits (up to 10 s) until the program sleeps in its event loop: asleep, with its CPU time
-// unchanged over several looks in a row.
-bool waitUntilIdle(qint64 pid) {
-    long long lastTicks = -1;
-    int steady = 0;
-    for (int look = 0; look < 100; ++look) {
-        QThread::msleep(100);
-        const auto state = processState(pid);
-        if (!state)
+// Waits (up to 10 s) until the program has put its handler in place for the signal, which it
+// does before it loads the window: from then on the signal is relayed to the event loop instead
+// of ending the program.
+bool waitUntilCatching(qint64 pid, int signal) {
+    QDeadlineTimer deadline(10'000);
+    while (!deadline.hasExpired()) {
+        const std::optional<bool> caught = catches(pid, signal);
+        if (!caught)
             return false;
-        const auto [letter, ticks] = *state;
-        steady = letter == 'S' && ticks == lastTicks ? steady + 1 : 0;
-        lastTicks = ticks;
-        if (steady >= 3)
+        if (*caught)
             return true;
+        QThread::msleep(2);
     }
     return false;
 }
@@ -98,7 +100,8 @@ TEST_P(ProgramStopped, SavesAndEndsNormally) {
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(program, {});
     ASSERT_TRUE(process.waitForStarted(10'000));
-    ASSERT_TRUE(waitUntilIdle(process.processId())) << "the program never settled";
+    ASSERT_TRUE(waitUntilCatching(process.processId(), GetParam().number))
+        << "the program never set its handler";
     // It has not saved anything yet: the file is still the one written above.
     ASSERT_EQ(readBytes(savedPath), fileOf(saved));
 
