@@ -1,7 +1,7 @@
 // The quote layout computed alone, from the outer size and given line heights.
 #include "casename.h"
-#include "framefigures.h"
 #include "layout.h"
+#include "layoutfigures.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@ using namespace mervane::window;
 using mervane::testing::caseName;
 using mervane::window::testing::FrameCase;
 using mervane::window::testing::FrameCases;
+using mervane::window::testing::linesOf;
 
 namespace {
 
@@ -18,15 +19,6 @@ LineHeightFn uniform(float height) {
     return [height](int, float) {
         return height;
     };
-}
-
-// Lines of each quote, read back from the table.
-std::vector<int> linesOf(int quote) {
-    std::vector<int> lines;
-    for (int l = 1; l <= LineCount; ++l)
-        if (LineQuote()[static_cast<size_t>(l)] == quote)
-            lines.push_back(l);
-    return lines;
 }
 
 } // namespace

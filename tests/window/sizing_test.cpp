@@ -1,5 +1,5 @@
 // The real window's sizing rules and its layout as applied to the controls.
-#include "framefigures.h"
+#include "layoutfigures.h"
 #include "windowfixture.h"
 
 #include "layout.h"
@@ -16,6 +16,7 @@ using mervane::window::testing::caseName;
 using mervane::window::testing::FrameCase;
 using mervane::window::testing::FrameCases;
 using mervane::window::testing::LargeScreen;
+using mervane::window::testing::linesOf;
 using mervane::window::testing::WindowTest;
 
 namespace {
@@ -44,15 +45,6 @@ std::vector<Box> snapshot(const FrmTalbry& w) {
         boxes.push_back(boxOf(w.Trt(l)));
     }
     return boxes;
-}
-
-// The lines of a quote, in order.
-std::vector<int> linesOf(int quote) {
-    std::vector<int> lines;
-    for (int l = 1; l <= LineCount; ++l)
-        if (LineQuote()[static_cast<size_t>(l)] == quote)
-            lines.push_back(l);
-    return lines;
 }
 
 // The window laid out for its size, as the sizing rules place each control. The frame follows

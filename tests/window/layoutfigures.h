@@ -1,10 +1,14 @@
 #pragma once
-// The frame and the horizontal places at the start size and at the smallest size, in twips as
-// the sizing rules give them: one table, for the layout computed alone and for the real window.
+// What the tests of the layout computed alone and of the real window share: the frame and the
+// horizontal places at the start size and at the smallest size, in twips as the sizing rules give
+// them, and the lines of each quote.
+
+#include "layout.h"
 
 #include <QtGlobal>
 
 #include <ostream>
+#include <vector>
 
 namespace mervane::window::testing {
 
@@ -29,5 +33,14 @@ inline constexpr FrameCase FrameCases[] = {
     {"Start", 13410, 10410, 13080, 12825, 9090, 12945, 9090, 8565, 8740, 9225, 9240, 11670, 11685},
     {"Smallest", 7000, 1890, 6670, 6415, 570, 6535, 570, 2155, 2330, 2815, 2830, 5260, 5275},
 };
+
+// The lines of a quote, in order, read from the line-to-quote table.
+inline std::vector<int> linesOf(int quote) {
+    std::vector<int> lines;
+    for (int l = 1; l <= LineCount; ++l)
+        if (LineQuote()[static_cast<size_t>(l)] == quote)
+            lines.push_back(l);
+    return lines;
+}
 
 } // namespace mervane::window::testing
