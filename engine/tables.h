@@ -52,7 +52,8 @@ private:
     std::array<QString, QuoteCount> m_codes;
 };
 
-// store: the 68 answer-store strings. Throws ContentError as the reading rules say.
+// store: the 68 answer-store strings. Throws ContentError when the store is not 68 strings, a
+// column names a quote outside 1..30 or a fifth title for one, or a row it reads is too short.
 AnswerTable BuildAnswers(const QStringList& store, const StoreKeys& keys);
 // codeStore: the six code-store strings. Throws ContentError.
 CodeTable BuildCodes(const QStringList& codeStore, const StoreKeys& keys);

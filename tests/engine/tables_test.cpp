@@ -80,7 +80,8 @@ TEST(BuildAnswers, BelowTheTerminatorIsNeverRead) {
     EXPECT_EQ(variants(answers, 1), QStringList({"Hi", "", "", ""}));
 }
 
-// Store content that breaks the rules stops the build with a message naming the place.
+// An answer store that names a quote outside 1..30, a fifth title for one quote, a row too short
+// where it is read, or has too few strings stops the build with a message naming the place.
 struct BadStore {
     const char* name;
     QStringList store;

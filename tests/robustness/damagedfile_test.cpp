@@ -1,5 +1,6 @@
-// Damaged and unusual saved answers files through the real start-up of the window: each starts as
-// the reading rules say (no crash, no error box), and the next save writes the 30 fields back as
+// Damaged and unusual saved answers files through the real start-up of the window: each starts with
+// what the reader makes of it (lines cut at CR LF, lone CR or lone LF, at most 30, each at most
+// 32767 characters; no crash, no error box), and the next save writes the 30 fields back as
 // CR LF lines; where the file held bytes of every kind, they come back unchanged.
 #include "programfixture.h"
 #include "unprivileged.h"
