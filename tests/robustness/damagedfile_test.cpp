@@ -36,20 +36,8 @@ QByteArray everyByteBut(QByteArrayView left) {
     return bytes;
 }
 
-QByteArray numberedLines(int count) {
-    QByteArray bytes;
-    bytes.reserve(count * 12);
-    for (int i = 1; i <= count; ++i)
-        bytes += "ans" + QByteArray::number(i) + "\r\n";
-    return bytes;
-}
-
-QStringList numberedAnswers(int count) {
-    QStringList answers;
-    for (int i = 1; i <= count; ++i)
-        answers.append(QStringLiteral("ans%1").arg(i));
-    return answers;
-}
+using mervane::testing::numberedAnswers;
+using mervane::testing::numberedFile;
 
 void makeSparseGigabyteLine(const QString& path) {
     ASSERT_TRUE(mervane::testing::writeSparseGigabyteLine(path));
@@ -115,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     bytesFile(thirtyLines("\x81\x8D\x8F\x90\x9D")),
                     {QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D")},
                     true},
-        DamagedFile{"MillionLines", bytesFile(numberedLines(1000 * 1000)), numberedAnswers(30),
+        DamagedFile{"MillionLines", bytesFile(numberedFile(1000 * 1000)), numberedAnswers(30),
                     false},
         DamagedFile{"Empty", bytesFile(QByteArray()), {}, true},
         DamagedFile{"NoLineEnds", bytesFile(QByteArray(5000, 'z')), {QString(5000, u'z')}, false},

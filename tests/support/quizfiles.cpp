@@ -27,6 +27,21 @@ QByteArray fileOf(const QStringList& lines) {
     return bytes;
 }
 
+QStringList numberedAnswers(int count) {
+    QStringList answers;
+    for (int i = 1; i <= count; ++i)
+        answers.append(QStringLiteral("answer%1").arg(i));
+    return answers;
+}
+
+QByteArray numberedFile(int count) {
+    QByteArray bytes;
+    bytes.reserve(qsizetype{count} * 15);
+    for (int i = 1; i <= count; ++i)
+        bytes += "answer" + QByteArray::number(i) + "\r\n";
+    return bytes;
+}
+
 QByteArray readBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");

@@ -13,6 +13,10 @@ QString mainTitle(int quote);
 QStringList mainTitles();
 // The lines as a saved answers file holds them: Windows-1252, each with CR LF.
 QByteArray fileOf(const QStringList& lines);
+// "answer1" to "answer<count>": answers that are told apart by their number.
+QStringList numberedAnswers(int count);
+// The same as a saved answers file, built directly: fileOf(numberedAnswers(count)).
+QByteArray numberedFile(int count);
 // A file's whole content, or "<unreadable>" so that a missing file never equals an expected one.
 QByteArray readBytes(const QString& path);
 // Replaces the file's content; false when it could not be written whole.
