@@ -19,8 +19,10 @@
 #include <vector>
 
 using namespace mervane::window;
+using mervane::testing::sendWheel;
 using mervane::testing::UrlRecorder;
 using mervane::window::testing::caseName;
+using mervane::window::testing::mainTitle;
 using mervane::window::testing::NavigationTest;
 using mervane::window::testing::ValueAtEachPaint;
 
