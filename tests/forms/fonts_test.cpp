@@ -1,5 +1,5 @@
 // The design's fonts on this system: each family it names that Linux lacks is drawn with Liberation
-// Sans (the fonts-liberation package that scripts/packages.txt installs), at the size asked and
+// Sans (the fonts-liberation package that scripts/packages-run.txt installs), at the size asked and
 // with the design's weight.
 #include "casename.h"
 #include "controls.h"
@@ -27,13 +27,13 @@ const QString Substitute = QStringLiteral("Liberation Sans");
     if (!QFontDatabase::hasFamily(Substitute))
         return ::testing::AssertionFailure()
                << "Liberation Sans is not installed: install fonts-liberation "
-                  "(scripts/packages.txt)";
+                  "(scripts/packages-run.txt)";
     for (const char* family : {"Arial Black", "MS Sans Serif"}) {
         if (QFontDatabase::hasFamily(QString::fromLatin1(family)))
             return ::testing::AssertionFailure()
                    << family << " is installed here, so the design's own font is drawn and no "
                    << "substitute is chosen; these tests expect the packages of "
-                      "scripts/packages.txt only";
+                      "scripts/packages-run.txt only";
     }
     return ::testing::AssertionSuccess();
 }
