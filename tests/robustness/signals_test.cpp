@@ -28,6 +28,39 @@ using mervane::testing::fileOf;
 using mervane::testing::mainTitles;
 using mervane::testing::readBytes;
 
+// State letter and CPU ticks (user + system) of a process, from /proc/<pid>/stat.
+std::optional<std::pair<char, long long>> processState(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray line = stat.readAll();
+    // The command name in parentheses may hold spaces; the fields after it do not.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return std::nullopt;
+    return std::pair{fields.at(0).at(0), fields.at(11).toLongLong() + fields.at(12).toLongLong()};
+}
+
+// Waits (up to 10 s) until the program sleeps in its event loop, its start-up done (the saved file
+// read): asleep, with its CPU time unchanged over several looks in a row. For the tests that
+// change the program's files under it once it has read them.
+bool waitUntilIdle(qint64 pid) {
+    long long lastTicks = -1;
+    int steady = 0;
+    for (int look = 0; look < 100; ++look) {
+        QThread::msleep(100);
+        const auto state = processState(pid);
+        if (!state)
+            return false;
+        const auto [letter, ticks] = *state;
+        steady = letter == 'S' && ticks == lastTicks ? steady + 1 : 0;
+        lastTicks = ticks;
+        if (steady >= 3)
+            return true;
+    }
+    return false;
+}
+
 // Whether the process catches the signal: its handler is installed (SigCgt in /proc/<pid>/status).
 std::optional<bool> catches(qint64 pid, int signal) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
