@@ -1,6 +1,7 @@
 #include "programfixture.h"
 
 #include "fatal.h"
+#include "savedlocation.h"
 #include "tables.h"
 
 #include <QFile>
@@ -57,6 +58,11 @@ QStringList ProgramTest::fieldTexts() const {
 QString ProgramTest::dataPath() const {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
            QStringLiteral("/mervane.REP");
+}
+
+QString ProgramTest::copyPath() const {
+    return window::savedAnswersInstead(m_dir.path(), programName(),
+                                       [](const QString&) { return true; });
 }
 
 } // namespace mervane::robustness
