@@ -226,6 +226,10 @@ int main(int argc, char** argv) {
                 watcher.empty() ? "" : ", watched from outside", runs,
                 platform ? platform : "(default)", first.size.c_str());
     std::vector<Run> programRuns, floorRuns;
+    // Under a window manager the program's first frame now and then comes before the manager has
+    // given the window its size: such a pair compares two sizes and is run again (a few times
+    // at most, and said).
+    int again = 0;
     for (int i = 0; i < runs; ++i) {
         if (i % 2 == 0) {
             programRuns.push_back(runOnce(programCommand));
@@ -234,9 +238,16 @@ int main(int argc, char** argv) {
             floorRuns.push_back(runOnce(floorCommand));
             programRuns.push_back(runOnce(programCommand));
         }
-        if (programRuns.back().size != floorRuns.back().size)
-            fail("the floor showed " + floorRuns.back().size + ", the program " +
-                 programRuns.back().size);
+        if (programRuns.back().size == floorRuns.back().size)
+            continue;
+        const std::string sizes = "the floor showed " + floorRuns.back().size + ", the program " +
+                                  programRuns.back().size;
+        if (++again > runs / 4 + 1)
+            fail(sizes);
+        std::fprintf(stderr, "startup_runner: %s; that pair is run again\n", sizes.c_str());
+        programRuns.pop_back();
+        floorRuns.pop_back();
+        --i;
     }
     report(programRuns, floorRuns, !watcher.empty());
     return 0;
