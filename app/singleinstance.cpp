@@ -3,7 +3,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QWidget>
 
 #include "form.h"
@@ -41,19 +40,7 @@ SingleInstance::SingleInstance(const QString& answersPath)
     // Stale only when its owner is gone, never because it is old: a quiz may stay open for days.
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0)) {
-        // A socket left by a run that was killed would refuse the listen.
-        QLocalServer::removeServer(m_name);
-        m_server.setSocketOptions(QLocalServer::UserAccessOption);
-        m_server.listen(m_name);
-        connect(&m_server, &QLocalServer::newConnection, this, [this] {
-            while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-                connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-                socket->write("ok");
-                socket->flush();
-                if (m_raise)
-                    m_raise();
-            }
-        });
+        m_listener.listen(socketPath());
         return;
     }
     // Held by a live run; any other failure (no temporary folder to write in) leaves the program
@@ -66,17 +53,19 @@ SingleInstance::~SingleInstance() = default;
 bool SingleInstance::bringFirstToFront() {
     // The first run may still be starting, before it listens: try again for a moment.
     for (int attempt = 0; attempt < 30; ++attempt) {
-        QLocalSocket socket;
-        socket.connectToServer(m_name);
-        if (socket.waitForConnected(100) && socket.waitForReadyRead(AnswerWaitMs))
-            return socket.readAll().startsWith("ok");
+        if (const std::optional<bool> answered = callListener(socketPath(), AnswerWaitMs))
+            return *answered;
         ::usleep(100'000);
     }
     return false;
 }
 
 void SingleInstance::onRaiseRequest(std::function<void()> raise) {
-    m_raise = std::move(raise);
+    m_listener.onCall(std::move(raise));
+}
+
+QString SingleInstance::socketPath() const {
+    return QDir::temp().filePath(m_name);
 }
 
 } // namespace mervane::app

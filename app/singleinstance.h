@@ -4,7 +4,8 @@
 // same name; a second start finds the lock held, asks the first to come to the front and ends. A
 // lock whose owner is gone (killed, crashed) is taken over.
 
-#include <QLocalServer>
+#include "localchannel.h"
+
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -33,10 +34,11 @@ public:
     void onRaiseRequest(std::function<void()> raise);
 
 private:
+    QString socketPath() const; // where the first run listens
+
     QString m_name;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer m_server;
-    std::function<void()> m_raise;
+    LocalListener m_listener;
     bool m_first = true;
 };
 

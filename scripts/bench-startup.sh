@@ -5,6 +5,7 @@
 # start-up twin as offscreen, then the real program watched from outside (damagewatch: from its
 # exec to its window mapped and to the first drawing the X server sees in it).
 # Usage: scripts/bench-startup.sh [build-dir] [runs]
+# MERVANE_BENCH_DISPLAY sets the X display number for Xvfb (default: the first free one).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build}"
@@ -76,7 +77,7 @@ if ! command -v Xvfb >/dev/null 2>&1 || ! command -v openbox >/dev/null 2>&1; th
     exit 0
 fi
 echo
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb ${MERVANE_BENCH_DISPLAY:+":$MERVANE_BENCH_DISPLAY"} -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }

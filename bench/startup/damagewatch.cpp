@@ -8,11 +8,16 @@
 //     spawned <ns>
 //     mapped <ns>
 //     first-paint <ns> <width>x<height>
-// and exits 0 once the program has ended, whatever its own status (it is told to stop).
+// and exits 0 once the program has ended, whatever its own status (it is told to stop). A
+// program that ends on its own before the X server saw it draw (the floor, which ends at its own
+// first paint, now and then goes before its frame reaches the server) prints
+//     ended-unpainted
+// instead of the first paint.
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -136,8 +141,14 @@ int main(int argc, char** argv) {
                 waitpid(pid, nullptr, 0);
                 fail("no window was drawn in time");
             }
+            if (waitpid(pid, nullptr, WNOHANG) == pid) {
+                std::printf("ended-unpainted\n");
+                std::fflush(stdout);
+                return 0;
+            }
+            // Woken by the server, or a tenth of a second on to see whether the program ended.
             pollfd wait{xcb_get_file_descriptor(x), POLLIN, 0};
-            poll(&wait, 1, static_cast<int>(left));
+            poll(&wait, 1, static_cast<int>(std::min(left, 100LL)));
             continue;
         }
         const Owned<xcb_generic_event_t> event(raw, std::free);

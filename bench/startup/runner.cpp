@@ -44,7 +44,8 @@ struct Run {
     double paintMs = 0;
     double exitMs = 0;
     double peakMiB = 0;
-    std::string size; // client size at the first paint, WIDTHxHEIGHT
+    std::string size;       // client size at the first paint, WIDTHxHEIGHT
+    bool unpainted = false; // ended before the watcher saw it drawn: no figures
 };
 
 [[noreturn]] void fail(const std::string& what) {
@@ -105,6 +106,11 @@ Run runOnce(const std::vector<std::string>& command) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         fail(command[0] + " did not exit normally (status " + std::to_string(status) + ")");
 
+    if (printed.find("ended-unpainted") != std::string::npos) {
+        Run run;
+        run.unpainted = true;
+        return run;
+    }
     const size_t at = printed.find("first-paint ");
     long long paintedAt = 0;
     char size[64] = {};
@@ -217,7 +223,9 @@ int main(int argc, char** argv) {
     // A first run of each, not counted: it fills the file cache, and the program's run tells the
     // floor which size to show.
     const std::vector<std::string> programCommand = command({program});
-    const Run first = runOnce(programCommand);
+    Run first = runOnce(programCommand);
+    while (first.unpainted)
+        first = runOnce(programCommand);
     const std::vector<std::string> floorCommand = command({floorProgram, first.size});
     runOnce(floorCommand);
 
@@ -226,6 +234,11 @@ int main(int argc, char** argv) {
                 watcher.empty() ? "" : ", watched from outside", runs,
                 platform ? platform : "(default)", first.size.c_str());
     std::vector<Run> programRuns, floorRuns;
+    // Under a window manager the program's first frame now and then comes before the manager has
+    // given the window its size, and the floor, which ends at its own first paint, now and then
+    // ends before the X server saw its frame: such a pair is run again (a few times at most, and
+    // said).
+    int again = 0;
     for (int i = 0; i < runs; ++i) {
         if (i % 2 == 0) {
             programRuns.push_back(runOnce(programCommand));
@@ -234,9 +247,20 @@ int main(int argc, char** argv) {
             floorRuns.push_back(runOnce(floorCommand));
             programRuns.push_back(runOnce(programCommand));
         }
-        if (programRuns.back().size != floorRuns.back().size)
-            fail("the floor showed " + floorRuns.back().size + ", the program " +
-                 programRuns.back().size);
+        const Run& p = programRuns.back();
+        const Run& f = floorRuns.back();
+        if (!p.unpainted && !f.unpainted && p.size == f.size)
+            continue;
+        const std::string why = p.unpainted || f.unpainted
+                                    ? std::string(p.unpainted ? "the program" : "the floor") +
+                                          " ended before the X server saw it drawn"
+                                    : "the floor showed " + f.size + ", the program " + p.size;
+        if (++again > runs / 4 + 1)
+            fail(why);
+        std::fprintf(stderr, "startup_runner: %s; that pair is run again\n", why.c_str());
+        programRuns.pop_back();
+        floorRuns.pop_back();
+        --i;
     }
     report(programRuns, floorRuns, !watcher.empty());
     return 0;
