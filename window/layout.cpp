@@ -5,16 +5,10 @@
 namespace mervane::window {
 
 const LineQuoteTable& LineQuote() {
-    // Lines per quote: quote 3 has five, 7 and 15 four, 26 three, 2 and 8 two, the others one.
-    static const LineQuoteTable table = [] {
-        constexpr std::array<int, QuoteCount + 1> linesOfQuote{0, 1, 2, 5, 1, 1, 1, 4, 2, 1, 1,
-                                                               1, 1, 1, 1, 4, 1, 1, 1, 1, 1, 1,
-                                                               1, 1, 1, 1, 3, 1, 1, 1, 1};
+    static constexpr LineQuoteTable table = [] {
         LineQuoteTable t{};
-        size_t line = 1;
-        for (int q = 1; q <= QuoteCount; ++q)
-            for (int n = 0; n < linesOfQuote[static_cast<size_t>(q)]; ++n)
-                t[line++] = static_cast<qint16>(q);
+        for (int l = 1; l <= LineCount; ++l)
+            t[static_cast<size_t>(l)] = static_cast<qint16>(quoteOfLine(l));
         return t;
     }();
     return table;

@@ -3,6 +3,8 @@
 // dialogue line in, every place and size of the frame and of the quote list out, in twips. No
 // widget is touched here, so the figures can be checked without a window.
 
+#include "quizshape.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -10,11 +12,9 @@
 
 namespace mervane::window {
 
-inline constexpr int QuoteCount = 30;
-inline constexpr int LineCount = 44;
-
-// LineQuote(l): the quote that dialogue line l belongs to; entries 0 and 45 are 0 (no quote), so
-// the line loop can see where the first quote starts and where the last one ends.
+// LineQuote(l): the quote that dialogue line l belongs to (quoteOfLine); entries 0 and
+// LineCount + 1 are 0 (no quote), so the line loop can see where the first quote starts and where
+// the last one ends.
 using LineQuoteTable = std::array<qint16, LineCount + 2>;
 const LineQuoteTable& LineQuote();
 

@@ -58,7 +58,7 @@ struct Shown {
     }
     int lineMeasures() const {
         int total = 0;
-        for (int l = 1; l <= mervane::window::LineCount; ++l)
+        for (int l = 1; l <= mervane::LineCount; ++l)
             total +=
                 static_cast<const forms::LabelWidget*>(window->Pfx(l).widget())->measureCount();
         return total;

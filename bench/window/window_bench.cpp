@@ -60,7 +60,7 @@ void BM_MeasureLinesFloor(benchmark::State& state) {
     for (auto _ : state) {
         // A fresh metrics object per run, as each label makes one when it measures.
         int total = 0;
-        for (int l = 1; l <= mervane::window::LineCount; ++l) {
+        for (int l = 1; l <= mervane::LineCount; ++l) {
             const QFontMetrics metrics(font, w.Pfx(l).widget());
             total +=
                 metrics

@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 
 using namespace mervane::desktop::testing;
+using mervane::QuoteCount;
 using mervane::window::FrmTalbry;
-using mervane::window::QuoteCount;
 
 namespace {
 
@@ -120,7 +120,7 @@ TEST_F(Accessibility, HeaderLabelsSayWhatTheyShow) {
 
 // The quotes themselves are read out: a line's text is its name.
 TEST_F(Accessibility, DialogueLinesReadTheirText) {
-    for (int l : {1, 4, mervane::window::LineCount})
+    for (int l : {1, 4, mervane::LineCount})
         EXPECT_EQ(nameOf(form().Pfx(l)), mervane::content::dialogueLine(l).toStdString()) << l;
 }
 

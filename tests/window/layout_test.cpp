@@ -7,6 +7,8 @@
 #include <vector>
 
 using namespace mervane::window;
+using mervane::LineCount;
+using mervane::QuoteCount;
 using mervane::testing::caseName;
 
 namespace {

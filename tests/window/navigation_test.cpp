@@ -20,6 +20,7 @@
 #include <vector>
 
 using namespace mervane::window;
+using mervane::LineCount;
 using mervane::window::testing::caseName;
 using mervane::window::testing::NavigationTest;
 using mervane::window::testing::UrlRecorder;

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 using namespace mervane::window;
+using mervane::QuoteCount;
 using mervane::window::testing::caseName;
 using mervane::window::testing::Green;
 using mervane::window::testing::Red;
