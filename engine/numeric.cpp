@@ -8,12 +8,8 @@ namespace mervane {
 
 namespace {
 
-constexpr qint64 Int16Min = std::numeric_limits<qint16>::min();
-constexpr qint64 Int16Max = std::numeric_limits<qint16>::max();
-
-qint16 clamp16(qint64 value) {
-    return static_cast<qint16>(std::clamp(value, Int16Min, Int16Max));
-}
+constexpr double Int16Min = std::numeric_limits<std::int16_t>::min();
+constexpr double Int16Max = std::numeric_limits<std::int16_t>::max();
 
 } // namespace
 
@@ -31,27 +27,14 @@ double roundHalfEven(double value) {
     return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
 }
 
-qint16 toInt16(double value) {
+std::int16_t toInt16(double value) {
     if (std::isnan(value))
         return 0;
-    const double rounded = roundHalfEven(value);
-    if (rounded <= static_cast<double>(Int16Min))
-        return static_cast<qint16>(Int16Min);
-    if (rounded >= static_cast<double>(Int16Max))
-        return static_cast<qint16>(Int16Max);
-    return static_cast<qint16>(rounded);
+    return static_cast<std::int16_t>(std::clamp(roundHalfEven(value), Int16Min, Int16Max));
 }
 
-qint16 add16(qint32 a, qint32 b) {
-    return clamp16(qint64{a} + qint64{b});
-}
-
-qint16 sub16(qint32 a, qint32 b) {
-    return clamp16(qint64{a} - qint64{b});
-}
-
-qint16 mul16(qint32 a, qint32 b) {
-    return clamp16(qint64{a} * qint64{b});
+std::int16_t mul16(std::int32_t a, std::int32_t b) {
+    return saturate16(std::int64_t{a} * std::int64_t{b});
 }
 
 } // namespace mervane

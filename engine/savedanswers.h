@@ -1,6 +1,8 @@
 #pragma once
 // The saved answers file: 30 lines of Windows-1252 text, each ending with CR LF.
 
+#include "quizshape.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +12,7 @@ class QIODevice;
 
 namespace mervane {
 
-inline constexpr int SavedLineCount = 30;
+inline constexpr int SavedLineCount = QuoteCount; // line q: the answer to quote q
 
 // Reading a file that exists but cannot be opened or read. The window lets it reach the error box.
 class SavedAnswersError : public std::runtime_error {
