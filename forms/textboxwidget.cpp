@@ -1,8 +1,7 @@
 #include "textboxwidget.h"
 
+#include "cp1252.h"
 #include "fatal.h"
-
-#include <cp1252.h>
 
 #include <QFocusEvent>
 #include <QKeyEvent>

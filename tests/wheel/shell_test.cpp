@@ -30,12 +30,14 @@ protected:
     UrlRecorder recorder;
 };
 
-// The address, in the ANSI code page, is opened as it stands.
+// The address, in the ANSI code page, is opened as it stands; 0x80 is the euro sign there, not
+// a control character as in Latin-1.
 TEST_F(Shell, OpensTheAddress) {
-    platform::ShellExecuteA(0, nullptr, "https://www.example.org/caf\xe9?a=1", nullptr, "",
+    platform::ShellExecuteA(0, nullptr, "https://www.example.org/caf\xe9?a=1&p=5\x80", nullptr, "",
                             platform::SW_SHOWNORMAL);
     ASSERT_EQ(recorder.opened.size(), 1);
-    EXPECT_EQ(recorder.opened[0].toString(), QStringLiteral("https://www.example.org/café?a=1"));
+    EXPECT_EQ(recorder.opened[0].toString(),
+              QStringLiteral("https://www.example.org/café?a=1&p=5€"));
 }
 
 // Reports success only when the desktop took the address.
