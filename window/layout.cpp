@@ -36,14 +36,14 @@ void closeQuote(QuotePlaces& quote, qint16 blockHeight) {
 // A quote opens at its first line: the band starts 30 below the previous one.
 void openQuote(QuotePlaces& quote, const QuotePlaces* previous, float V) {
     quote.cadrePTop = previous ? previous->cadrePTop + previous->cadrePHeight + 30 : FirstBandTop;
-    quote.noTop = quote.cadrePTop + 60;
-    quote.cadrePWidth = V - 4085;
-    quote.cadreTLeft = V - 3600;
+    quote.noTop = quote.cadrePTop + NoBelowBand;
+    quote.cadrePWidth = V - CadrePWidthFromRight;
+    quote.cadreTLeft = V - CadreTFromRight;
     quote.cadreTTop = quote.cadrePTop;
-    quote.txtLeft = V - 3585;
-    quote.cadreRLeft = V - 1155;
-    quote.cadreRTop = quote.cadrePTop + 15;
-    quote.retourLeft = V - 1140;
+    quote.txtLeft = V - TxtFromRight;
+    quote.cadreRLeft = V - CadreRFromRight;
+    quote.cadreRTop = quote.cadrePTop + CadreRBelowBand;
+    quote.retourLeft = V - RetourFromRight;
 }
 
 } // namespace
@@ -67,7 +67,7 @@ Layout computeLayout(float W, float H, const LineHeightFn& lineHeight) {
             break;
 
         LinePlaces& line = out.lines[i];
-        line.pfxWidth = V - 4260;
+        line.pfxWidth = V - PfxWidthFromRight;
         line.pfxHeight = lineHeight(static_cast<int>(i), line.pfxWidth);
         if (i == 1) {
             line.pfxTop = 90;

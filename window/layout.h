@@ -24,6 +24,18 @@ inline constexpr float ZoneP1Top = 840;
 inline constexpr float FirstBandTop = 150; // CadreP(1): every other vertical place follows it
 inline constexpr float TxtHeight = 225;
 inline constexpr float RetourHeight = 225;
+inline constexpr float ZoneP1DesignWidth = 12825;
+
+// A quote's places across the list, back from the viewport's right edge (its width V), and down
+// from the top of its band CadreP(q). At V = ZoneP1DesignWidth they are the design places.
+inline constexpr float PfxWidthFromRight = 4260;    // Pfx(l) width = V - 4260
+inline constexpr float CadrePWidthFromRight = 4085; // CadreP(q) width = V - 4085
+inline constexpr float CadreTFromRight = 3600;      // CadreT(q) left = V - 3600
+inline constexpr float TxtFromRight = 3585;         // Txt(q) left = V - 3585
+inline constexpr float CadreRFromRight = 1155;      // CadreR(q) left = V - 1155
+inline constexpr float RetourFromRight = 1140;      // Retour(q) left = V - 1140
+inline constexpr float NoBelowBand = 60;            // No(q) top = CadreP(q) top + 60
+inline constexpr float CadreRBelowBand = 15;        // CadreR(q) top = CadreP(q) top + 15
 
 struct QuotePlaces {
     float cadrePTop = 0;
