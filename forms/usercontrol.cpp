@@ -2,6 +2,8 @@
 
 #include "twips.h"
 
+#include <string>
+
 namespace forms {
 
 UserControl::UserControl(Container& parent, QSizeF designSizeTwips) : QWidget(parent.client()) {
@@ -9,5 +11,8 @@ UserControl::UserControl(Container& parent, QSizeF designSizeTwips) : QWidget(pa
                 toPixels(designSizeTwips.height(), this));
     hide();
 }
+
+MemberNotFound::MemberNotFound(const char* member)
+    : std::runtime_error(std::string("Propriété ou méthode non gérée par cet objet : ") + member) {}
 
 } // namespace forms

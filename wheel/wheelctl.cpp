@@ -1,7 +1,6 @@
 #include "wheelctl.h"
 
 #include "fatal.h"
-#include "hooks.h"
 #include "wheeldcl.h"
 
 #include <QColor>
@@ -25,12 +24,16 @@ WheelCtl::~WheelCtl() {
     UserControl_Terminate();
 }
 
+void WheelCtl::useHooks(platform::HookApi hooks) {
+    m_hooks = platform::completedHookApi(std::move(hooks));
+}
+
 void WheelCtl::UserControl_Terminate() {
-    platform::UnhookWindowsHookEx(WheelDcl::HookHandle);
+    m_hooks.unhookWindowsHookEx(WheelDcl::HookHandle);
 }
 
 void WheelCtl::unHook() {
-    platform::UnhookWindowsHookEx(WheelDcl::HookHandle);
+    m_hooks.unhookWindowsHookEx(WheelDcl::HookHandle);
 }
 
 void WheelCtl::WheelMoved(qint32& Delta, qint32& Shift, qint32& x, qint32& y) {

@@ -29,9 +29,13 @@ QIcon windowIcon() {
 
 } // namespace
 
-FrmTalbry::FrmTalbry(FrmTalbryOptions options) : m_options(std::move(options)) {
+FrmTalbry::FrmTalbry(FrmTalbryOptions options)
+    : m_endings({options.fatal, options.end}), m_options(std::move(options)) {
     if (!m_options.screenSize.isEmpty())
         setScreenSizeOverride(m_options.screenSize);
+    if (!m_options.shellExecute)
+        m_options.shellExecute = platform::systemShellExecute();
+    Wheel.useHooks(m_options.hooks);
     buildControls();
     // Bound last: the design size set above is no resize the handler should answer.
     bindEvents();

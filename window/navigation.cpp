@@ -114,8 +114,8 @@ void FrmTalbry::LblSite_Click() {
     const QByteArray address = cp1252::encode(SiteAddress);
     const auto owner = static_cast<platform::Handle>(window()->winId());
     // Whatever the shell answers, the quiz goes on as it was: there is nothing to tell the player.
-    platform::ShellExecuteA(owner, nullptr, address.constData(), nullptr, "",
-                            platform::SW_SHOWNORMAL);
+    m_options.shellExecute(owner, nullptr, address.constData(), nullptr, "",
+                           platform::SW_SHOWNORMAL);
 }
 
 void FrmTalbry::Wheel_WheelRotate(qint32& Delta, [[maybe_unused]] qint32& Shift,

@@ -3,7 +3,6 @@
 #include "atomicfile.h"
 #include "content.h"
 #include "cp1252.h"
-#include "fatal.h"
 #include "tables.h"
 
 #include <QFile>
@@ -17,12 +16,10 @@ void ProgramTest::SetUp() {
     // A test must never read or write the real user's data folder.
     m_oldDataHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
-    forms::setFatalHandler([this](const QString& message) { m_fatalMessages.append(message); });
 }
 
 void ProgramTest::TearDown() {
     m_window.reset();
-    forms::setFatalHandler({});
     setWriteLimitForTesting(-1);
     if (m_oldDataHome.isNull())
         qunsetenv("XDG_DATA_HOME");
@@ -31,8 +28,14 @@ void ProgramTest::TearDown() {
 }
 
 window::FrmTalbry& ProgramTest::start(const QString& folder) {
-    m_window = std::make_unique<window::FrmTalbry>(window::FrmTalbryOptions{
-        .programFolder = folder, .programName = programName(), .screenSize = QSizeF(15360, 11520)});
+    // The error box would end the test program; the message is recorded instead.
+    m_window = std::make_unique<window::FrmTalbry>(
+        window::FrmTalbryOptions{.programFolder = folder,
+                                 .programName = programName(),
+                                 .screenSize = QSizeF(15360, 11520),
+                                 .fatal = [this](const QString& message) {
+                                     m_fatalMessages.append(message);
+                                 }});
     m_window->loadAndShow();
     return *m_window;
 }

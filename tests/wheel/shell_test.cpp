@@ -1,7 +1,8 @@
 // The shell's open: an address goes to the desktop's handler for it.
-#include "testsupport.h"
+#include "shell.h"
 
 #include <QDesktopServices>
+#include <QObject>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -26,7 +27,6 @@ protected:
         QDesktopServices::unsetUrlHandler("https");
         QDesktopServices::unsetUrlHandler("http");
     }
-    wheeltest::ApiGuard guard;
     UrlRecorder recorder;
 };
 
@@ -44,26 +44,6 @@ TEST_F(Shell, OpensTheAddress) {
 TEST_F(Shell, ReportsWhetherTheAddressWasTaken) {
     EXPECT_GT(platform::ShellExecuteA(0, nullptr, "http://example.org/", nullptr, "", 1), 32);
     EXPECT_LE(platform::ShellExecuteA(0, nullptr, nullptr, nullptr, "", 1), 32);
-    EXPECT_EQ(recorder.opened.size(), 1);
-}
-
-// A replacement sees the arguments exactly as passed, and the system's open comes back after.
-TEST_F(Shell, ReplacementSeesTheCall) {
-    std::string file;
-    const char* operation = "unset";
-    platform::setShellExecute([&](platform::Handle, const char* op, const char* f, const char*,
-                                  const char*, int) -> platform::Handle {
-        operation = op;
-        file = f;
-        return 42;
-    });
-    EXPECT_EQ(platform::ShellExecuteA(7, nullptr, "https://a.example/", nullptr, "", 1), 42);
-    EXPECT_EQ(operation, nullptr);
-    EXPECT_EQ(file, "https://a.example/");
-    EXPECT_TRUE(recorder.opened.isEmpty());
-
-    platform::setShellExecute({});
-    platform::ShellExecuteA(0, nullptr, "https://b.example/", nullptr, "", 1);
     EXPECT_EQ(recorder.opened.size(), 1);
 }
 

@@ -1,11 +1,7 @@
 #pragma once
-// The window started and active, for tests of scrolling, focus and the wheel; it puts back the
-// hook and shell functions and the end handler that a test replaced.
+// The window started and active, for tests of scrolling, focus and the wheel.
 
 #include "windowfixture.h"
-
-#include "hooks.h"
-#include "shell.h"
 
 #include <QList>
 #include <QObject>
@@ -40,9 +36,6 @@ public slots:
 
 class NavigationTest : public WindowTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // Started, shown and active, so that focus changes are real ones.
     FrmTalbry& startActive(QSizeF screen = LargeScreen);
     // No field has the focus afterwards (the one that had it is judged, as on leaving it).
@@ -51,10 +44,6 @@ protected:
     float heightForMaximum(qint16 maximum) const;
     // A wheel event at the widget's centre, sent as the window system would deliver it there.
     static void sendWheel(QWidget* widget, int amount);
-
-private:
-    platform::HookApi m_hooks;
-    platform::ShellExecuteFn m_shell;
 };
 
 } // namespace mervane::window::testing
