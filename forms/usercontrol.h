@@ -1,23 +1,24 @@
 #pragma once
-// A user-defined control: a plain widget of the form whose public methods (Q_INVOKABLE) are
-// called by name at run time through Qt's meta-object system, and whose events are std::function
-// members with by-reference arguments.
+// A user-defined control: a control of its container like any other (place and size in twips),
+// whose public methods (Q_INVOKABLE) are called by name at run time through Qt's meta-object
+// system, and whose events are std::function members with by-reference arguments.
 
 #include "control.h"
 
 #include <QMetaObject>
+#include <QObject>
 #include <QSizeF>
-#include <QWidget>
 
 #include <stdexcept>
 #include <utility>
 
 namespace forms {
 
-class UserControl : public QWidget {
+class UserControl : public QObject, public Control {
     Q_OBJECT
 public:
-    // Placed at 0,0 with its design size in twips; invisible unless shown.
+    // Placed at 0,0 with its design size in twips; invisible unless shown. Owned by the
+    // container, as its widget is: it goes with the container unless deleted before.
     UserControl(Container& parent, QSizeF designSizeTwips);
 };
 

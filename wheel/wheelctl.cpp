@@ -4,7 +4,6 @@
 #include "wheeldcl.h"
 
 #include <QColor>
-#include <QPalette>
 
 namespace {
 
@@ -14,10 +13,7 @@ constexpr QColor BackColor{0, 192, 0};
 } // namespace
 
 WheelCtl::WheelCtl(forms::Container& parent) : forms::UserControl(parent, DesignSize) {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, BackColor);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    setBackColor(BackColor);
 }
 
 WheelCtl::~WheelCtl() {

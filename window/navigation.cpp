@@ -7,7 +7,6 @@
 #include "numeric.h"
 #include "shell.h"
 #include "site.h"
-#include "twips.h"
 #include "wheeltarget.h"
 
 #include <QByteArray>
@@ -20,13 +19,12 @@ namespace {
 constexpr qint16 RevealStep = 100;
 
 // The wheel control's place on the window: out of sight, it is never shown.
-constexpr double WheelSize = 135;
+constexpr float WheelSize = 135;
 
 } // namespace
 
 void FrmTalbry::bindNavigation() {
-    const int side = forms::toPixels(WheelSize, &Wheel);
-    Wheel.setGeometry(0, 0, side, side);
+    Wheel.setGeometry(0, 0, WheelSize, WheelSize);
 
     VScroll.change = [this] {
         VScroll_Change();
