@@ -120,6 +120,19 @@ void Control::setFocus() {
         m_widget->setFocus(Qt::OtherFocusReason);
 }
 
+void Control::setTabStop(bool stop) {
+    if (!m_widget)
+        return;
+    const Qt::FocusPolicy policy = m_widget->focusPolicy();
+    m_widget->setFocusPolicy(Qt::FocusPolicy(
+        stop && policy != Qt::NoFocus ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+}
+
+void setTabOrder(const Control& first, const Control& second) {
+    if (first.widget() && second.widget())
+        QWidget::setTabOrder(first.widget(), second.widget());
+}
+
 void Control::zOrderBack() {
     if (m_widget)
         m_widget->lower();

@@ -49,6 +49,8 @@ public:
     bool isBold() const;
     void setCursor(const QCursor& cursor);
     void setFocus();
+    // Whether Tab stops at the control; a control that takes no focus at all stays without it.
+    void setTabStop(bool stop);
     virtual void zOrderBack(); // drawn under every sibling
 
     // The real Qt widget, for tests and for the layer's own use.
@@ -72,6 +74,9 @@ private:
     float m_height = 0;
     bool m_visible = true;
 };
+
+// Tab goes from first to second (and Shift+Tab back), as the framework's tab indexes order them.
+void setTabOrder(const Control& first, const Control& second);
 
 // A control that holds other controls (the form, a picture box).
 class Container {

@@ -10,7 +10,6 @@
 #include "savedlocation.h"
 
 #include <QIcon>
-#include <QWidget>
 
 namespace mervane::window {
 
@@ -88,8 +87,9 @@ void FrmTalbry::buildControls() {
 
     // Tab goes through the answer fields in quote order and nothing else: the scroll bar takes
     // the focus only when it is clicked.
+    VScroll.setTabStop(false);
     for (int q = 1; q < QuoteCount; ++q)
-        QWidget::setTabOrder(Txt(q).widget(), Txt(q + 1).widget());
+        forms::setTabOrder(Txt(q), Txt(q + 1));
 }
 
 void FrmTalbry::bindEvents() {

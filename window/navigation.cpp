@@ -110,7 +110,7 @@ void FrmTalbry::CadreT_Click(int Index) {
 
 void FrmTalbry::LblSite_Click() {
     const QByteArray address = cp1252::encode(SiteAddress);
-    const auto owner = static_cast<platform::Handle>(window()->winId());
+    const auto owner = static_cast<platform::Handle>(hWnd());
     // Whatever the shell answers, the quiz goes on as it was: there is nothing to tell the player.
     m_options.shellExecute(owner, nullptr, address.constData(), nullptr, "",
                            platform::SW_SHOWNORMAL);
