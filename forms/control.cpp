@@ -67,6 +67,20 @@ void Control::setToolTip(const QString& tip) {
         m_widget->setToolTip(tip);
 }
 
+QString Control::toolTip() const {
+    return m_widget ? m_widget->toolTip() : QString();
+}
+
+void Control::setAccessibleName(const QString& name) {
+    if (m_widget)
+        m_widget->setAccessibleName(name);
+}
+
+void Control::setAccessibleDescription(const QString& description) {
+    if (m_widget)
+        m_widget->setAccessibleDescription(description);
+}
+
 void Control::setBackColor(const QColor& colour) {
     if (!m_widget)
         return;

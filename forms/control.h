@@ -40,6 +40,10 @@ public:
     void setVisible(bool visible);
     void setEnabled(bool enabled);
     void setToolTip(const QString& tip);
+    QString toolTip() const;
+    // What assistive technology reads for the control besides its text.
+    void setAccessibleName(const QString& name);
+    void setAccessibleDescription(const QString& description);
     void setBackColor(const QColor& colour);
     QColor backColor() const;
     void setForeColor(const QColor& colour);

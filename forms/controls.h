@@ -30,6 +30,11 @@ public:
     // Wraps words; keeps the width it is given and takes the height of its caption wrapped at
     // that width as soon as the width (or caption, or font) is set.
     void setWordWrap(bool wrap);
+    // Assistive technology reads the label's name as this format with its live caption as %1,
+    // so that a changing caption (a count, a code) is heard with what it means.
+    void setAccessibleNameFormat(const QString& format);
+    // Read as a link that a press follows (the press is a click).
+    void setAccessibleLink(bool link);
     // A label that sizes itself keeps the size of its caption whatever size it is given.
     void setWidth(float twips) override;
     void setHeight(float twips) override;
