@@ -1,11 +1,10 @@
 #pragma once
 // Judging one answer against the accepted titles of its quote.
 
+#include "numeric.h"
 #include "tables.h"
 
 #include <QString>
-
-#include <limits>
 
 namespace mervane {
 
@@ -18,7 +17,7 @@ struct Judgement {
 };
 
 // Longest answer a field accepts (a text box's 16-bit limit); judging reads no further.
-inline constexpr int MaxAnswerLength = std::numeric_limits<qint16>::max();
+inline constexpr int MaxAnswerLength = Int16Max;
 
 // A text longer than MaxAnswerLength is cut to it first, as the field would hold it, then trimmed;
 // the judgement and the returned text both come from that, so judging the result again agrees.

@@ -2,16 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace mervane {
-
-namespace {
-
-constexpr double Int16Min = std::numeric_limits<std::int16_t>::min();
-constexpr double Int16Max = std::numeric_limits<std::int16_t>::max();
-
-} // namespace
 
 double roundHalfEven(double value) {
     // Done by hand rather than with std::nearbyint so that nobody's change of the floating-point
@@ -30,7 +22,8 @@ double roundHalfEven(double value) {
 std::int16_t toInt16(double value) {
     if (std::isnan(value))
         return 0;
-    return static_cast<std::int16_t>(std::clamp(roundHalfEven(value), Int16Min, Int16Max));
+    return static_cast<std::int16_t>(
+        std::clamp(roundHalfEven(value), double{Int16Min}, double{Int16Max}));
 }
 
 std::int16_t mul16(std::int32_t a, std::int32_t b) {

@@ -9,6 +9,9 @@
 
 namespace mervane {
 
+inline constexpr std::int16_t Int16Min = std::numeric_limits<std::int16_t>::min(); // -32768
+inline constexpr std::int16_t Int16Max = std::numeric_limits<std::int16_t>::max(); // 32767
+
 // Nearest integer, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4, -0.5 -> 0).
 double roundHalfEven(double value);
 
@@ -17,8 +20,7 @@ std::int16_t toInt16(double value);
 
 // An integer brought into -32768..32767: the limit it passes, instead of wrapping round.
 constexpr std::int16_t saturate16(std::int64_t value) {
-    return static_cast<std::int16_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+    return static_cast<std::int16_t>(std::clamp<std::int64_t>(value, Int16Min, Int16Max));
 }
 
 // 16-bit sums and differences, clamped to -32768..32767.
