@@ -15,7 +15,8 @@ namespace {
 using namespace platform;
 
 // A wheel message whose registered control has no WheelMoved: reported once, naming the
-// method, and the message still goes on to the next hook.
+// method, and nothing escapes into the system's call. (WheelDcl forgets the control when it
+// goes.)
 TEST(CallByName, AControlWithoutWheelMovedIsReported) {
     QStringList reported;
     forms::EndingsInForce endings({.fatal = [&](const QString& m) {
@@ -27,7 +28,6 @@ TEST(CallByName, AControlWithoutWheelMovedIsReported) {
     msg.message = WM_MOUSEWHEEL;
     msg.wParam = 0xFF880000u;
     EXPECT_NO_THROW(WheelDcl::WheelHookProc(HC_ACTION, PM_REMOVE, reinterpret_cast<LParam>(&msg)));
-    WheelDcl::setWheel(nullptr);
     ASSERT_EQ(reported.size(), 1);
     EXPECT_TRUE(reported[0].contains(QStringLiteral("WheelMoved"))) << qPrintable(reported[0]);
 }
