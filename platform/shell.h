@@ -16,11 +16,7 @@ using ShellExecuteFn =
     std::function<Handle(Handle owner, const char* operation, const char* file,
                          const char* parameters, const char* directory, int showCommand)>;
 
-// The system's open; may throw ApiError when it cannot be found.
+// The system's ShellExecuteA; may throw ApiError when it cannot be found.
 ShellExecuteFn systemShellExecute();
-
-// The system's open under its system name.
-Handle ShellExecuteA(Handle owner, const char* operation, const char* file, const char* parameters,
-                     const char* directory, int showCommand);
 
 } // namespace platform
