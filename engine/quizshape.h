@@ -4,6 +4,7 @@
 // content of another shape).
 
 #include <array>
+#include <cstddef>
 #include <numeric>
 
 namespace mervane {

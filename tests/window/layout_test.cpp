@@ -34,7 +34,7 @@ std::vector<int> linesOf(int quote) {
 TEST(LineQuoteTable, GroupsLinesIntoQuotes) {
     const LineQuoteTable& t = LineQuote();
     EXPECT_EQ(t[0], 0);
-    EXPECT_EQ(t[45], 0);
+    EXPECT_EQ(t[LineCount + 1], 0);
     EXPECT_EQ(t[1], 1);
     EXPECT_EQ(t[2], 2);
     EXPECT_EQ(t[3], 2);
