@@ -1,13 +1,21 @@
 // The program: one application, one window, the event loop until the window is gone.
 #include "frmtalbry.h"
+#include "memorylimit.h"
+#include "nodisplay.h"
 #include "signals.h"
+#include "singleinstance.h"
 #include "translations.h"
+#include "windowgone.h"
 
 #include <QApplication>
 #include <QSessionManager>
 
 int main(int argc, char** argv) {
+    mervane::app::fitThreadsInAddressLimit();
+    mervane::app::ignoreFileSizeLimit();
+    mervane::app::DisplayWatch displayWatch; // no display: one line and status 1, not an abort
     QApplication app(argc, argv);
+    displayWatch.release();
     QApplication::setApplicationName(QStringLiteral("mervane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Mervane"));
     // Lets the desktop match the window with its launcher and icon (Wayland needs it).
@@ -16,17 +24,23 @@ int main(int argc, char** argv) {
 
     mervane::window::FrmTalbry form;
 
-    // Being told to stop (kill, Ctrl+C, a closed terminal, the desktop session ending) must cost
-    // no answer: the window unloads exactly as when it is closed, which saves the answers and
-    // removes the hook, and the program ends normally.
+    // One window per answers file: a second start brings the first window to the front.
+    mervane::app::SingleInstance instance(mervane::app::answersFileOfThisProgram());
+    if (!instance.isFirst())
+        return mervane::app::raiseRunningWindow(instance);
+    instance.onRaiseRequest([&form] { mervane::app::raiseWindow(form); });
+
+    // Being told to stop (kill, Ctrl+C, a closed terminal, the desktop session ending, the window
+    // destroyed from outside) must cost no answer: the window unloads as when it is closed, with
+    // nobody to ask if the save fails, and the status says whether the answers were kept.
     const auto endAsIfClosed = [&form] {
-        form.unload();
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(form.unloadUnattended());
     };
     const mervane::app::SignalRelay signalRelay([&endAsIfClosed](int) { endAsIfClosed(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
                      [&endAsIfClosed](QSessionManager&) { endAsIfClosed(); });
 
     form.loadAndShow();
+    const mervane::app::WindowGoneWatch windowGone(form.hWnd(), endAsIfClosed);
     return QApplication::exec();
 }

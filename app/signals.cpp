@@ -20,6 +20,9 @@ namespace {
 // The pair's ends: the handler writes into [0], the notifier reads from [1].
 int pipeEnds[2] = {-1, -1};
 
+// Time the event loop has to unload after a stop signal before the program ends without it.
+constexpr unsigned StopGraceSeconds = 10;
+
 // Only async-signal-safe work here: one write of one byte, errno left as it was found. The write
 // end does not block, so a flood of signals drops bytes rather than hanging in the handler; one
 // byte is enough to shut down.
@@ -27,7 +30,18 @@ extern "C" void relaySignal(int signal) {
     const int savedErrno = errno;
     const char byte = static_cast<char>(signal);
     [[maybe_unused]] const ssize_t written = ::write(pipeEnds[0], &byte, 1);
+    // A stop must end the program even when its event loop never comes back to read the byte
+    // (a paint stuck waiting for a thread that could not be started): the answers judged so far
+    // are already on disk, saved as the player went.
+    ::alarm(StopGraceSeconds);
     errno = savedErrno;
+}
+
+extern "C" void endUnanswered(int) {
+    static const char message[] = "mervane: le programme ne répondait plus à la demande d'arrêt ; "
+                                  "il s'arrête avec les réponses enregistrées jusque-là.\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, message, sizeof message - 1);
+    ::_exit(1);
 }
 
 void setHandler(int signal, void (*handler)(int)) {
@@ -55,6 +69,7 @@ SignalRelay::SignalRelay(std::function<void(int)> onSignal, QObject* parent)
     connect(m_notifier, &QSocketNotifier::activated, this, &SignalRelay::readSignals);
     for (const int signal : Signals)
         setHandler(signal, relaySignal);
+    setHandler(SIGALRM, endUnanswered);
 }
 
 SignalRelay::~SignalRelay() {
@@ -62,10 +77,16 @@ SignalRelay::~SignalRelay() {
         return;
     for (const int signal : Signals)
         setHandler(signal, SIG_DFL);
+    ::alarm(0);
+    setHandler(SIGALRM, SIG_DFL);
     delete m_notifier;
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
     pipeEnds[0] = pipeEnds[1] = -1;
+}
+
+void ignoreFileSizeLimit() {
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 void SignalRelay::readSignals() {
@@ -88,6 +109,8 @@ SignalRelay::SignalRelay(std::function<void(int)> onSignal, QObject* parent)
 SignalRelay::~SignalRelay() = default;
 
 void SignalRelay::readSignals() {}
+
+void ignoreFileSizeLimit() {}
 
 #endif
 

@@ -31,4 +31,8 @@ private:
     QSocketNotifier* m_notifier = nullptr;
 };
 
+// A file over the size limit (ulimit -f) must not kill the program in the middle of a save: with
+// SIGXFSZ ignored the write fails with EFBIG and is handled like a full disk.
+void ignoreFileSizeLimit();
+
 } // namespace mervane::app

@@ -10,13 +10,19 @@ class QIODevice;
 
 namespace mervane {
 
-// writeBody writes the content into the device it is given and returns false when it fails.
-// Returns true only when the new file is in place; on any failure the previous file, if there
-// was one, is left exactly as it was.
-bool replaceFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writeBody);
+// How a write went: done, or the system's error number (errno) of the step that failed, 0 when
+// the system named none. Converts to true only when done.
+struct FileWrite {
+    bool done = false;
+    int error = 0;
+    explicit operator bool() const { return done; }
+};
 
-// For tests of the callers: once this many bytes of a replacement have been written, every further
-// write fails as it would on a full disk. A negative limit (the default) removes it.
-void setWriteLimitForTesting(qint64 bytes);
+// writeBody writes the content into the device it is given and returns false when it fails (a
+// device that refuses a write leaves its reason in errno, as the system's own calls do).
+// Done only when the new file is in place; on any failure the previous file, if there was one,
+// is left exactly as it was.
+FileWrite replaceFileAtomically(const QString& path,
+                                const std::function<bool(QIODevice&)>& writeBody);
 
 } // namespace mervane

@@ -3,6 +3,7 @@
 #include "atomicfile.h"
 #include "cp1252.h"
 #include "judge.h"
+#include "textdecoding.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <optional>
 
 namespace mervane {
 
@@ -26,16 +28,99 @@ QStringList emptyAnswers() {
     return QStringList(SavedLineCount);
 }
 
-// Reads chunk by chunk so that neither a huge line nor a huge file is ever held whole: a line keeps
-// at most the characters a field can hold, the rest of it is skipped, and reading ends with the
-// 30th line.
-QStringList readLines(QIODevice& device, const QString& source) {
-    QStringList lines = emptyAnswers();
-    QByteArray line;
-    int count = 0;
-    bool afterCr = false; // a LF right after a CR belongs to the same line end
+constexpr qsizetype LongestMark = 3;
+
+// A line keeps at most this many bytes: enough for a field's worth of characters in any of the
+// encodings read (three bytes a character in UTF-8).
+constexpr qsizetype MaxLineBytes = 3 * qsizetype(MaxAnswerLength);
+
+// The file's first lines as bytes, each cut at MaxLineBytes, UTF-16 already turned into UTF-8.
+struct RawLines {
+    QList<QByteArray> lines;
+    QList<bool> cutShort;
+    TextEncoding encoding =
+        TextEncoding::Cp1252; // Cp1252: no byte-order mark, decide from the bytes
+};
+
+// Splits bytes into lines as they come: a line ends at CR LF, a lone CR or a lone LF; the part of
+// a line past MaxLineBytes is skipped, and splitting stops with the 30th line, so memory stays
+// bounded whatever the file holds.
+class LineSplitter {
+public:
+    explicit LineSplitter(RawLines& out) : m_out(out) {}
+    bool full() const { return m_out.lines.size() >= SavedLineCount; }
+
+    void feed(QByteArrayView bytes) {
+        const char* at = bytes.begin();
+        const char* const end = bytes.end();
+        while (at != end && !full()) {
+            if (m_afterCr) {
+                m_afterCr = false;
+                if (*at == '\n') {
+                    ++at;
+                    continue;
+                }
+            }
+            const char* const stop = std::find_if(at, end, isLineEnd);
+            const qint64 room = MaxLineBytes - m_line.size();
+            m_cut = m_cut || stop - at > room;
+            m_line.append(at, std::min<qint64>(room, stop - at));
+            at = stop;
+            if (at == end)
+                break;
+            m_afterCr = *at == '\r';
+            ++at;
+            endLine();
+        }
+    }
+
+    // The last line may lack its line end.
+    void finish() {
+        if (!full() && !m_line.isEmpty())
+            endLine();
+    }
+
+private:
+    void endLine() {
+        m_out.lines.append(m_line);
+        m_out.cutShort.append(m_cut);
+        m_line.truncate(0);
+        m_cut = false;
+    }
+
+    RawLines& m_out;
+    QByteArray m_line;
+    bool m_cut = false;
+    bool m_afterCr = false; // a LF right after a CR belongs to the same line end
+};
+
+RawLines readRawLines(QIODevice& device, const QString& source) {
+    RawLines raw;
+    LineSplitter splitter(raw);
+    std::optional<Utf16ToUtf8> fromUtf16;
+    const auto feed = [&](QByteArrayView bytes) {
+        if (fromUtf16)
+            splitter.feed((*fromUtf16)(bytes));
+        else
+            splitter.feed(bytes);
+    };
+    // The start is held until it is long enough to hold a byte-order mark, however small the
+    // reads come.
+    QByteArray start;
+    bool started = false;
+    const auto begin = [&] {
+        started = true;
+        QByteArrayView bytes(start);
+        if (const auto mark = byteOrderMark(bytes)) {
+            raw.encoding = mark->encoding;
+            bytes = bytes.sliced(mark->length);
+            if (mark->encoding != TextEncoding::Utf8)
+                fromUtf16.emplace(mark->encoding);
+        }
+        feed(bytes);
+    };
     QByteArray chunk(ChunkSize, Qt::Uninitialized);
-    while (count < SavedLineCount) {
+    while (!splitter.full()) {
         const qint64 got = device.read(chunk.data(), ChunkSize);
         if (got < 0)
             throw SavedAnswersError(QStringLiteral("Cannot read %1: %2")
@@ -43,31 +128,39 @@ QStringList readLines(QIODevice& device, const QString& source) {
                                         .toStdString());
         if (got == 0)
             break;
-        const char* at = chunk.constData();
-        const char* const end = at + got;
-        while (at != end && count < SavedLineCount) {
-            if (afterCr) {
-                afterCr = false;
-                if (*at == '\n') {
-                    ++at;
-                    continue;
-                }
-            }
-            const char* const stop = std::find_if(at, end, isLineEnd);
-            const qint64 room = MaxAnswerLength - line.size();
-            line.append(at, std::min<qint64>(room, stop - at));
-            at = stop;
-            if (at == end)
-                break;
-            afterCr = *at == '\r';
-            ++at;
-            lines[count++] = cp1252::decode(line);
-            line.truncate(0);
+        const QByteArrayView bytes(chunk.constData(), got);
+        if (started) {
+            feed(bytes);
+            continue;
         }
+        start.append(bytes);
+        if (start.size() >= LongestMark)
+            begin();
     }
-    // The last line may lack its line end.
-    if (count < SavedLineCount && !line.isEmpty())
-        lines[count] = cp1252::decode(line);
+    if (!started)
+        begin();
+    splitter.finish();
+    return raw;
+}
+
+// A field holds at most MaxAnswerLength characters; a pair cut in half loses its first half too.
+QString fieldSized(QString text) {
+    if (text.size() > MaxAnswerLength) {
+        text.truncate(MaxAnswerLength);
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+    }
+    return text;
+}
+
+QStringList readLines(QIODevice& device, const QString& source) {
+    const RawLines raw = readRawLines(device, source);
+    TextEncoding encoding = raw.encoding;
+    if (encoding == TextEncoding::Cp1252 && looksLikeUtf8(raw.lines, raw.cutShort))
+        encoding = TextEncoding::Utf8;
+    QStringList lines = emptyAnswers();
+    for (qsizetype i = 0; i < raw.lines.size(); ++i)
+        lines[i] = fieldSized(decodeLine(raw.lines.at(i), encoding));
     return lines;
 }
 
@@ -116,10 +209,10 @@ bool writeSavedAnswers(QIODevice& device, const QStringList& answers) {
     return true;
 }
 
-bool writeSavedAnswers(const QString& path, const QStringList& answers) {
+FileWrite writeSavedAnswers(const QString& path, const QStringList& answers) {
     // An earlier run's file stays untouched when there is nothing to keep.
     if (!hasAnyAnswer(answers))
-        return true;
+        return {true, 0};
     return replaceFileAtomically(
         path, [&answers](QIODevice& device) { return writeSavedAnswers(device, answers); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The saved answers file: 30 lines of Windows-1252 text, each ending with CR LF.
 
+#include "atomicfile.h"
 #include "quizshape.h"
 
 #include <QString>
@@ -32,10 +33,11 @@ QStringList readSavedAnswers(const QString& path);
 QStringList readSavedAnswers(QIODevice& device);
 
 // Writes the 30 answers (missing entries empty) as they are, each followed by CR LF, in
-// Windows-1252, atomically: after any failure the previous file is intact. Writes nothing when
-// every answer is empty. Returns false when the save failed. A line break inside an answer (CR LF,
-// CR or LF) is written as one space, so that the file always holds one answer a line.
-bool writeSavedAnswers(const QString& path, const QStringList& answers);
+// Windows-1252, atomically: after any failure the previous file is intact. Writes nothing (and is
+// done) when every answer is empty. Says why the save failed when it did. A line break inside an
+// answer (CR LF, CR or LF) is written as one space, so that the file always holds one answer a
+// line.
+FileWrite writeSavedAnswers(const QString& path, const QStringList& answers);
 // The 30 lines into a device open for writing, whatever they hold; false when a write fails.
 bool writeSavedAnswers(QIODevice& device, const QStringList& answers);
 // True when at least one of the first 30 answers is non-empty (spaces count).

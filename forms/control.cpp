@@ -3,18 +3,12 @@
 #include "fonts.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QCursor>
 
 #include <algorithm>
 
 namespace forms {
-
-Control::Control(QWidget* widget) : m_widget(widget) {}
-
-// The container usually goes first and takes its child widgets with it; QPointer tells.
-Control::~Control() {
-    delete m_widget.data();
-}
 
 void Control::setLeft(float twips) {
     m_left = twips;
@@ -52,36 +46,54 @@ void Control::setVisible(bool visible) {
     applyVisible(visible);
 }
 
-void Control::applyVisible(bool visible) {
+void Control::setBold(bool bold) {
+    if (isBold() == bold)
+        return;
+    QFont changed = font();
+    changed.setWeight(bold ? QFont::Bold : QFont::Normal);
+    applyFont(changed);
+}
+
+bool Control::isBold() const {
+    return font().weight() >= QFont::DemiBold;
+}
+
+QWidget* Control::clientOf(Container& parent) {
+    return parent.client();
+}
+
+WindowedControl::WindowedControl(QWidget* widget) : m_widget(widget) {}
+
+// The container may go first and take its child widgets with it; QPointer tells.
+WindowedControl::~WindowedControl() {
+    delete m_widget.data();
+}
+
+void WindowedControl::applyVisible(bool visible) {
     if (m_widget)
         m_widget->setVisible(visible);
 }
 
-void Control::setEnabled(bool enabled) {
-    if (m_widget)
-        m_widget->setEnabled(enabled);
-}
-
-void Control::setToolTip(const QString& tip) {
+void WindowedControl::setToolTip(const QString& tip) {
     if (m_widget)
         m_widget->setToolTip(tip);
 }
 
-QString Control::toolTip() const {
+QString WindowedControl::toolTip() const {
     return m_widget ? m_widget->toolTip() : QString();
 }
 
-void Control::setAccessibleName(const QString& name) {
+void WindowedControl::setAccessibleName(const QString& name) {
     if (m_widget)
         m_widget->setAccessibleName(name);
 }
 
-void Control::setAccessibleDescription(const QString& description) {
+void WindowedControl::setAccessibleDescription(const QString& description) {
     if (m_widget)
         m_widget->setAccessibleDescription(description);
 }
 
-void Control::setBackColor(const QColor& colour) {
+void WindowedControl::setBackColor(const QColor& colour) {
     if (!m_widget)
         return;
     QPalette palette = m_widget->palette();
@@ -91,11 +103,11 @@ void Control::setBackColor(const QColor& colour) {
         m_widget->setAutoFillBackground(true);
 }
 
-QColor Control::backColor() const {
+QColor WindowedControl::backColor() const {
     return m_widget ? m_widget->palette().color(m_widget->backgroundRole()) : QColor();
 }
 
-void Control::setForeColor(const QColor& colour) {
+void WindowedControl::setForeColor(const QColor& colour) {
     if (!m_widget)
         return;
     QPalette palette = m_widget->palette();
@@ -103,38 +115,34 @@ void Control::setForeColor(const QColor& colour) {
     m_widget->setPalette(palette);
 }
 
-QColor Control::foreColor() const {
+QColor WindowedControl::foreColor() const {
     return m_widget ? m_widget->palette().color(m_widget->foregroundRole()) : QColor();
 }
 
-void Control::setFont(const FontSpec& font) {
+void WindowedControl::setFont(const FontSpec& font) {
+    applyFont(resolveFont(font));
+}
+
+QFont WindowedControl::font() const {
+    return m_widget ? m_widget->font() : QFont();
+}
+
+void WindowedControl::applyFont(const QFont& font) {
     if (m_widget)
-        m_widget->setFont(resolveFont(font));
+        m_widget->setFont(font);
 }
 
-void Control::setBold(bool bold) {
-    if (!m_widget || isBold() == bold)
-        return;
-    QFont font = m_widget->font();
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    m_widget->setFont(font);
-}
-
-bool Control::isBold() const {
-    return m_widget && m_widget->font().weight() >= QFont::DemiBold;
-}
-
-void Control::setCursor(const QCursor& cursor) {
+void WindowedControl::setCursor(const QCursor& cursor) {
     if (m_widget)
         m_widget->setCursor(cursor);
 }
 
-void Control::setFocus() {
+void WindowedControl::setFocus() {
     if (m_widget)
         m_widget->setFocus(Qt::OtherFocusReason);
 }
 
-void Control::setTabStop(bool stop) {
+void WindowedControl::setTabStop(bool stop) {
     if (!m_widget)
         return;
     const Qt::FocusPolicy policy = m_widget->focusPolicy();
@@ -142,27 +150,31 @@ void Control::setTabStop(bool stop) {
         stop && policy != Qt::NoFocus ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
 }
 
-void setTabOrder(const Control& first, const Control& second) {
+void setTabOrder(const WindowedControl& first, const WindowedControl& second) {
     if (first.widget() && second.widget())
         QWidget::setTabOrder(first.widget(), second.widget());
 }
 
-void Control::zOrderBack() {
+void WindowedControl::zOrderBack() {
     if (m_widget)
         m_widget->lower();
 }
 
-void Control::applyGeometry() {
+QRect WindowedControl::pixelRect() const {
+    return m_widget ? m_widget->geometry() : QRect();
+}
+
+QAccessibleInterface* WindowedControl::accessibleInterface() const {
+    return m_widget ? QAccessible::queryAccessibleInterface(m_widget.data()) : nullptr;
+}
+
+void WindowedControl::applyGeometry() {
     if (!m_widget)
         return;
     const double dpi = logicalDpi(m_widget);
-    m_widget->setGeometry(toPixels(m_left, dpi), toPixels(m_top, dpi),
-                          std::max(0, toPixels(m_width, dpi)),
-                          std::max(0, toPixels(m_height, dpi)));
-}
-
-QWidget* Control::clientOf(Container& parent) {
-    return parent.client();
+    m_widget->setGeometry(toPixels(left(), dpi), toPixels(top(), dpi),
+                          std::max(0, toPixels(width(), dpi)),
+                          std::max(0, toPixels(height(), dpi)));
 }
 
 } // namespace forms

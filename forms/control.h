@@ -2,11 +2,17 @@
 // Base of every control: place and size in twips (float, relative to the container's client
 // area), kept exactly as set and shown at the nearest logical pixel. Twips become pixels here and
 // nowhere else: pixels = twips * logicalDpi / 1440.
+//
+// Two kinds of control, as in the framework the window's rules come from: windowed controls
+// (the form, picture boxes, text boxes, the scroll bar) are Qt widgets; windowless ones (labels,
+// shapes) are items of their container, drawn by it under its windowed children (windowless.h).
 
 #include <QColor>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+class QAccessibleInterface;
 
 namespace forms {
 
@@ -22,7 +28,7 @@ struct FontSpec {
 
 class Control {
 public:
-    virtual ~Control();
+    virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
@@ -38,40 +44,34 @@ public:
 
     bool isVisible() const; // the control's own visibility flag, as set
     void setVisible(bool visible);
-    void setEnabled(bool enabled);
-    void setToolTip(const QString& tip);
-    QString toolTip() const;
-    // What assistive technology reads for the control besides its text.
-    void setAccessibleName(const QString& name);
-    void setAccessibleDescription(const QString& description);
-    void setBackColor(const QColor& colour);
-    QColor backColor() const;
-    void setForeColor(const QColor& colour);
-    QColor foreColor() const;
-    void setFont(const FontSpec& font);
+
+    virtual void setToolTip(const QString& tip) = 0;
+    virtual QString toolTip() const = 0;
+    virtual void setBackColor(const QColor& colour) = 0;
+    virtual QColor backColor() const = 0;
+    virtual void setForeColor(const QColor& colour) = 0;
+    virtual QColor foreColor() const = 0;
+    virtual void setFont(const FontSpec& font) = 0;
+    virtual QFont font() const = 0;
     void setBold(bool bold);
     bool isBold() const;
-    void setCursor(const QCursor& cursor);
-    void setFocus();
-    // Whether Tab stops at the control; a control that takes no focus at all stays without it.
-    void setTabStop(bool stop);
-    virtual void zOrderBack(); // drawn under every sibling
+    virtual void setCursor(const QCursor& cursor) = 0;
+    virtual void zOrderBack() = 0; // drawn under every sibling of its kind
 
-    // The real Qt widget, for tests and for the layer's own use.
-    QWidget* widget() const { return m_widget; }
+    // The control's rectangle in logical pixels, in its container's client widget.
+    virtual QRect pixelRect() const = 0;
+    // What assistive technology is given for the control (made when first asked for).
+    virtual QAccessibleInterface* accessibleInterface() const = 0;
 
 protected:
-    // widget: created by the subclass as a child of the container's client widget.
-    explicit Control(QWidget* widget);
-    virtual void applyGeometry(); // twips -> widget geometry
-    virtual void applyVisible(bool visible);
-    // Widgets that paint their own background (from the palette) must not be auto-filled too.
-    virtual bool paintsOwnBackground() const { return false; }
+    Control() = default;
+    virtual void applyGeometry() = 0; // twips -> pixels
+    virtual void applyVisible(bool visible) = 0;
+    virtual void applyFont(const QFont& font) = 0;
 
     static QWidget* clientOf(Container& parent);
 
 private:
-    QPointer<QWidget> m_widget;
     float m_left = 0;
     float m_top = 0;
     float m_width = 0;
@@ -79,10 +79,51 @@ private:
     bool m_visible = true;
 };
 
-// Tab goes from first to second (and Shift+Tab back), as the framework's tab indexes order them.
-void setTabOrder(const Control& first, const Control& second);
+// A control with a Qt widget of its own.
+class WindowedControl : public Control {
+public:
+    ~WindowedControl() override;
 
-// A control that holds other controls (the form, a picture box).
+    void setToolTip(const QString& tip) override;
+    QString toolTip() const override;
+    void setBackColor(const QColor& colour) override;
+    QColor backColor() const override;
+    void setForeColor(const QColor& colour) override;
+    QColor foreColor() const override;
+    void setFont(const FontSpec& font) override;
+    QFont font() const override;
+    void setCursor(const QCursor& cursor) override;
+    void setFocus();
+    // Whether Tab stops at the control; a control that takes no focus at all stays without it.
+    void setTabStop(bool stop);
+    // What assistive technology reads for the control besides its text.
+    void setAccessibleName(const QString& name);
+    void setAccessibleDescription(const QString& description);
+    void zOrderBack() override;
+    QRect pixelRect() const override;
+    QAccessibleInterface* accessibleInterface() const override;
+
+    // The real Qt widget, for tests and for the layer's own use.
+    QWidget* widget() const { return m_widget; }
+
+protected:
+    // widget: created by the subclass as a child of the container's client widget.
+    explicit WindowedControl(QWidget* widget);
+    void applyGeometry() override;
+    void applyVisible(bool visible) override;
+    void applyFont(const QFont& font) override;
+    // Widgets that paint their own background (from the palette) must not be auto-filled too.
+    virtual bool paintsOwnBackground() const { return false; }
+
+private:
+    QPointer<QWidget> m_widget;
+};
+
+// Tab goes from first to second (and Shift+Tab back), as the framework's tab indexes order them.
+void setTabOrder(const WindowedControl& first, const WindowedControl& second);
+
+// A control that holds other controls (the form, a picture box). Its client widget paints the
+// windowless controls placed in it.
 class Container {
 public:
     virtual ~Container() = default;

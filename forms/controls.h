@@ -2,13 +2,20 @@
 // The control kinds the window is built from.
 
 #include "control.h"
+#include "windowless.h"
+#include "wrappedtext.h"
 
 #include <QtGlobal>
 
 #include <functional>
 #include <limits>
+#include <memory>
+
+class QTextLine;
 
 namespace forms {
+
+class LabelSelection;
 
 // KeyAscii of the keys that are no printable characters.
 inline constexpr qint16 KeyAsciiBackspace = 8;
@@ -18,10 +25,14 @@ inline constexpr qint16 KeyAsciiEscape = 27;
 // The framework's 16-bit limit: the longest text a text box holds, a scroll bar's default maximum.
 inline constexpr qint16 Int16Max = std::numeric_limits<qint16>::max();
 
-class Label : public Control {
+// Text drawn by its container. Its caption is shaped once for each font and width it is shown
+// at, and the very lines that measure it are drawn, so the wrapping drawn is the wrapping
+// measured.
+class Label : public WindowlessControl {
 public:
     explicit Label(Container& parent);
-    QString caption() const;
+    ~Label() override;
+    QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
     void setAlignment(Qt::Alignment alignment); // horizontal; text is vertically at the top
     void setTransparent(bool transparent);      // no background of its own
@@ -30,28 +41,56 @@ public:
     // Wraps words; keeps the width it is given and takes the height of its caption wrapped at
     // that width as soon as the width (or caption, or font) is set.
     void setWordWrap(bool wrap);
-    // Assistive technology reads the label's name as this format with its live caption as %1,
-    // so that a changing caption (a count, a code) is heard with what it means.
-    void setAccessibleNameFormat(const QString& format);
-    // Read as a link that a press follows (the press is a click).
-    void setAccessibleLink(bool link);
     // A label that sizes itself keeps the size of its caption whatever size it is given.
     void setWidth(float twips) override;
     void setHeight(float twips) override;
+    // Shown as a link to assistive technology: following it clicks the label.
+    void setLink(bool link) { m_link = link; }
+    // The player may select the caption with the mouse and copy it (see labelselection.h);
+    // copyText names the context menu's entry that copies the whole caption.
+    void setSelectable(const QString& copyText);
+    QString selectedText() const;
+    void selectAll();
+    // The caption position nearest a point of the container, for the selection.
+    int cursorAt(QPoint at) const;
+    void selectionChanged() const { repaint(); }
+
+    // The widths its caption was really laid out at since the caption or font last changed.
+    int measureCount() const { return m_text.measureCount(); }
 
     std::function<void()> click;
 
+    void paint(QPainter& painter) const override;
+    bool takesMouse() const override { return true; }
+    void clicked() override;
+    void mouseDown(QPoint at, bool doubleClick) override;
+    void mouseDrag(QPoint at) override;
+    bool contextMenu(QPoint globalPos) override;
+    QAccessible::Role accessibleRole() const override;
+    QString accessibleText() const override { return m_caption; }
+
 protected:
-    bool paintsOwnBackground() const override;
+    void fontChanged() override;
 
 private:
+    int textFlags() const;
+    qreal lineX(const QTextLine& line) const;
+    void paintSelection(QPainter& painter, const QTextLine& line, QPointF at) const;
+    void contentChanged();
     void fit();
+
+    QString m_caption;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+    bool m_transparent = false;
     bool m_autoSize = false;
     bool m_wordWrap = false;
+    bool m_link = false;
+    mutable WrappedText m_text;
+    std::unique_ptr<LabelSelection> m_selection; // null: not selectable
 };
 
 // A one-line text box: a line break pasted or dropped into it becomes a space (singleline.h).
-class TextBox : public Control {
+class TextBox : public WindowedControl {
 public:
     explicit TextBox(Container& parent);
     QString text() const;
@@ -71,7 +110,7 @@ public:
     std::function<void()> lostFocus; // not for the window becoming inactive or a popup menu
 };
 
-class PictureBox : public Control, public Container {
+class PictureBox : public WindowedControl, public Container {
 public:
     explicit PictureBox(Container& parent);
     QWidget* client() const override;
@@ -80,27 +119,26 @@ public:
     std::function<void()> click;
 };
 
-// A filled rectangle, painted by its container under the container's other controls (see
-// shapewidget.h); the mouse passes through it.
-class Shape : public Control {
+// A filled rectangle drawn by its container; the mouse passes through it and assistive
+// technology does not see it.
+class Shape : public WindowlessControl {
 public:
     explicit Shape(Container& parent);
-    ~Shape() override;
     void setFillColor(const QColor& colour);
-    QColor fillColor() const;
-    void zOrderBack() override; // under every other shape; every widget is above it anyway
+    QColor fillColor() const { return m_fill; }
 
-protected:
-    bool paintsOwnBackground() const override { return true; }
-    void applyGeometry() override;
-    void applyVisible(bool visible) override;
+    void paint(QPainter& painter) const override;
+    QAccessible::Role accessibleRole() const override { return QAccessible::Graphic; }
+
+private:
+    QColor m_fill = Qt::white;
 };
 
 // Vertical scroll bar with the framework's 16-bit properties. The value stays between min and
 // max whichever is larger (a maximum below the minimum is allowed, as the layout may set it);
 // setting a range that excludes the value brings the value into range and raises change.
 // It ignores the wheel: the wheel reaches the list through the hook.
-class VScrollBar : public Control {
+class VScrollBar : public WindowedControl {
 public:
     explicit VScrollBar(Container& parent);
     qint16 value() const;

@@ -3,6 +3,7 @@
 #include "classiclook.h"
 #include "fatal.h"
 #include "formwidget.h"
+#include "itemlayer.h"
 #include "resizetracker.h"
 #include "twips.h"
 #ifdef MERVANE_X11_FRAME
@@ -324,6 +325,7 @@ Form::Form()
           useClassicLook();
           return std::make_unique<Impl>(*this);
       }()) {
+    ItemLayer::of(d->widget); // before any interface is made for the window
     d->widget->windowSystemResized = [this](QSize size) {
         d->windowSystemResized(size);
     };

@@ -1,16 +1,19 @@
 #include "controls.h"
 
+#include "itemlayer.h"
 #include "pictureboxwidget.h"
 
 namespace forms {
 
 namespace {
-PictureBoxWidget* box(const Control& control) {
+PictureBoxWidget* box(const WindowedControl& control) {
     return static_cast<PictureBoxWidget*>(control.widget());
 }
 } // namespace
 
-PictureBox::PictureBox(Container& parent) : Control(new PictureBoxWidget(clientOf(parent))) {
+PictureBox::PictureBox(Container& parent)
+    : WindowedControl(new PictureBoxWidget(clientOf(parent))) {
+    ItemLayer::of(client()); // before any interface is made for the client
     box(*this)->clicked = [this] {
         if (click)
             click();

@@ -1,50 +1,23 @@
 #include "controls.h"
 
-#include "shapewidget.h"
+#include <QPainter>
 
 namespace forms {
 
-namespace {
-ShapeWidget* shape(const Control& control) {
-    return static_cast<ShapeWidget*>(control.widget());
-}
-} // namespace
-
-Shape::Shape(Container& parent) : Control(new ShapeWidget(clientOf(parent))) {}
-
-// The container paints what lay under the shape again.
-Shape::~Shape() {
-    if (ShapeWidget* w = shape(*this))
-        w->setShown(false);
+// A frame of the design, not content: assistive technology is not told about it.
+Shape::Shape(Container& parent) : WindowlessControl(parent) {
+    setAccessibleHidden(true);
 }
 
 void Shape::setFillColor(const QColor& colour) {
-    if (ShapeWidget* w = shape(*this))
-        w->setFillColor(colour);
-}
-
-QColor Shape::fillColor() const {
-    const ShapeWidget* w = shape(*this);
-    return w ? w->fillColor() : QColor();
-}
-
-void Shape::zOrderBack() {
-    if (ShapeWidget* w = shape(*this))
-        w->toBack();
-}
-
-void Shape::applyGeometry() {
-    ShapeWidget* w = shape(*this);
-    if (w == nullptr)
+    if (colour == m_fill)
         return;
-    const QRect before = w->geometry();
-    Control::applyGeometry();
-    w->moved(before);
+    m_fill = colour;
+    repaint();
 }
 
-void Shape::applyVisible(bool visible) {
-    if (ShapeWidget* w = shape(*this))
-        w->setShown(visible);
+void Shape::paint(QPainter& painter) const {
+    painter.fillRect(pixelRect(), m_fill);
 }
 
 } // namespace forms

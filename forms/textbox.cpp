@@ -9,13 +9,13 @@ namespace forms {
 
 namespace {
 
-TextBoxWidget* edit(const Control& control) {
+TextBoxWidget* edit(const WindowedControl& control) {
     return static_cast<TextBoxWidget*>(control.widget());
 }
 
 } // namespace
 
-TextBox::TextBox(Container& parent) : Control(new TextBoxWidget(clientOf(parent))) {
+TextBox::TextBox(Container& parent) : WindowedControl(new TextBoxWidget(clientOf(parent))) {
     TextBoxWidget* w = edit(*this);
     w->setFrame(false);
     w->setMaxLength(Int16Max);

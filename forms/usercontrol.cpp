@@ -7,7 +7,7 @@
 namespace forms {
 
 UserControl::UserControl(Container& parent, QSizeF designSizeTwips)
-    : QObject(clientOf(parent)), Control(new QWidget(clientOf(parent))) {
+    : QObject(clientOf(parent)), WindowedControl(new QWidget(clientOf(parent))) {
     setGeometry(0, 0, float(designSizeTwips.width()), float(designSizeTwips.height()));
     setVisible(false);
 }

@@ -14,7 +14,7 @@
 
 namespace forms {
 
-class UserControl : public QObject, public Control {
+class UserControl : public QObject, public WindowedControl {
     Q_OBJECT
 public:
     // Placed at 0,0 with its design size in twips; invisible unless shown. Owned by the

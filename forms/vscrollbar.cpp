@@ -8,12 +8,12 @@
 namespace forms {
 
 namespace {
-ScrollBarWidget* bar(const Control& control) {
+ScrollBarWidget* bar(const WindowedControl& control) {
     return static_cast<ScrollBarWidget*>(control.widget());
 }
 } // namespace
 
-VScrollBar::VScrollBar(Container& parent) : Control(new ScrollBarWidget(clientOf(parent))) {
+VScrollBar::VScrollBar(Container& parent) : WindowedControl(new ScrollBarWidget(clientOf(parent))) {
     ScrollBarWidget* w = bar(*this);
     QObject::connect(w, &QScrollBar::valueChanged, w, [this](int value) { playerMoved(value); });
     QObject::connect(w, &QScrollBar::sliderPressed, w, [this] { m_dragStart = m_value; });

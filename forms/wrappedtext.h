@@ -1,9 +1,11 @@
 #pragma once
 // A caption laid out as QPainter::drawText lays it out, top-aligned (and QFontMetrics::boundingRect
-// measures it): its height word-wrapped at a width, and the lines themselves for painting. The
-// caption is shaped once and kept, so that measuring at another width only breaks the lines
-// again and painting shapes nothing; the heights of the last few widths measured are remembered,
-// as a window that is resized to and fro comes back to them.
+// measures it): its height word-wrapped at a width, and the lines themselves for painting.
+//
+// QTextLayout shapes the whole text again each time its lines are broken anew (beginLayout
+// throws the shaped glyphs away), so a new width costs a shaping. What is kept is one laid-out
+// text per width for the last few widths: the lines that measured a width are the lines drawn at
+// it, a paint shapes nothing, and a window resized to and fro comes back to widths it has.
 
 #include <QFont>
 #include <QString>
@@ -32,20 +34,22 @@ public:
     const QTextLayout* lines(int widthPixels, bool wordWrap);
 
 private:
-    bool drawnByQt() const;
-    QTextLayout& layout();
-    int breakLines(qreal lineWidth);
-
     struct Entry {
-        int width = -1;
+        qreal lineWidth = -1; // -1: free
         int height = 0;
+        std::unique_ptr<QTextLayout> layout; // null when drawText lays the caption out
     };
+
+    bool drawnByQt() const;
+    // The entry for a line width, laid out now if it is not among the recent ones; it becomes
+    // the most recent.
+    Entry& at(qreal lineWidth);
+    void layOut(Entry& entry) const;
+
     std::array<Entry, 4> m_recent{}; // most recent first
     QString m_text;
     QFont m_font;
     QPaintDevice* m_device = nullptr;
-    std::unique_ptr<QTextLayout> m_layout; // shaped on first use after a reset
-    qreal m_lineWidth = -1;                // what m_layout's lines are broken at; -1: none yet
     int m_measureCount = 0;
 };
 

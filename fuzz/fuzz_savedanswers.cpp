@@ -1,12 +1,21 @@
 // The saved answers reader on any bytes at all: 30 answers, none longer than a field, none holding
 // a line end, the same whatever sizes the reads come in, and unchanged by a write and a read back.
+// Through a real file too: the path-based read agrees, the save replaces the file whole, and a
+// replacement cut off at a length the input picks leaves the file exactly as it was.
 #include "fuzzinput.h"
 
+#include "atomicfile.h"
+#include "cp1252.h"
 #include "judge.h"
 #include "savedanswers.h"
+#include "textdecoding.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdint>
@@ -54,6 +63,51 @@ QByteArray written(const QStringList& answers) {
     return bytes;
 }
 
+bool cp1252Safe(const QStringList& answers) {
+    return std::all_of(answers.begin(), answers.end(), [](const QString& answer) {
+        return mervane::cp1252::decode(mervane::cp1252::encode(answer)) == answer;
+    });
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+const QString& savedPath() {
+    static const QTemporaryDir folder;
+    static const QString path = folder.filePath(QStringLiteral("mervane.REP"));
+    return path;
+}
+
+void checkThroughAFile(const QByteArray& bytes, const QStringList& answers) {
+    const QString& path = savedPath();
+    const QDir folder = QFileInfo(path).dir();
+    {
+        QFile file(path);
+        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                  file.write(bytes) == bytes.size(),
+              "cannot set up the file");
+    }
+    check(mervane::readSavedAnswers(path) == answers, "the file reads otherwise than its bytes");
+
+    // Cut off after a prefix of the new content: the old file stays, with nothing beside it.
+    const QByteArray replacement = written(answers);
+    const qsizetype cut =
+        bytes.isEmpty() ? 0 : qsizetype(std::uint8_t(bytes.at(0))) * 13 % (replacement.size() + 1);
+    const mervane::FileWrite cutOff = mervane::replaceFileAtomically(path, [&](QIODevice& device) {
+        return device.write(replacement.left(cut)) == cut && false;
+    });
+    check(!cutOff, "a cut-off replacement was reported as done");
+    check(fileBytes(path) == bytes, "a cut-off replacement changed the file");
+    check(folder.entryList(QDir::Files | QDir::Hidden).size() == 1, "a temporary file was left");
+
+    // The save: the 30 lines when there is an answer to keep, the file untouched otherwise.
+    check(bool(mervane::writeSavedAnswers(path, answers)), "saving into a temporary folder failed");
+    check(fileBytes(path) == (mervane::hasAnyAnswer(answers) ? replacement : bytes),
+          "the saved file is not what was saved");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -72,7 +126,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const QByteArray saved = written(answers);
     check(saved.count("\r\n") == mervane::SavedLineCount, "not 30 CR LF lines written");
-    check(readFrom(saved) == answers, "a saved file does not read back as it was written");
-    check(written(readFrom(saved)) == saved, "saving what was read changes the bytes");
+    // A file read back comes back as it was written, unless it cannot: a character Windows-1252
+    // lacks is written as "?", and Windows-1252 bytes that happen to be UTF-8 with multi-byte
+    // sequences are read as UTF-8 (the price of reading other editors' files; a player's answer
+    // almost never looks like that).
+    QList<QByteArray> savedLines = saved.split('\n');
+    savedLines.removeLast();
+    for (QByteArray& line : savedLines)
+        line.chop(1);
+    if (cp1252Safe(answers) &&
+        !mervane::looksLikeUtf8(savedLines, QList<bool>(savedLines.size()))) {
+        check(readFrom(saved) == answers, "a saved file does not read back as it was written");
+        check(written(readFrom(saved)) == saved, "saving what was read changes the bytes");
+    }
+
+    checkThroughAFile(bytes, answers);
     return 0;
 }

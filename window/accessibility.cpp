@@ -3,17 +3,14 @@
 #include "frmtalbry.h"
 #include "layout.h"
 
+#include <QStringList>
+
 namespace mervane::window {
 
 namespace {
 
-void name(forms::Control& control, const QString& name, const QString& description) {
-    control.setAccessibleName(name);
-    control.setAccessibleDescription(description);
-}
-
-void nameWithCaption(forms::Label& label, const QString& format, const QString& description) {
-    label.setAccessibleNameFormat(format);
+void name(forms::Label& label, const QString& name, const QString& description) {
+    label.setAccessibleName(name);
     label.setAccessibleDescription(description);
 }
 
@@ -21,28 +18,46 @@ void nameWithCaption(forms::Label& label, const QString& format, const QString& 
 
 void nameForAccessibility(FrmTalbry& form) {
     for (int q = 1; q <= QuoteCount; ++q) {
-        name(form.Txt(q), QStringLiteral("Réponse %1").arg(q),
-             QStringLiteral("Le titre du film dont est tirée la réplique %1").arg(q));
+        form.Txt(q).setAccessibleName(QStringLiteral("Réponse %1").arg(q));
         form.Retour(q).setAccessibleName(QStringLiteral("Verdict %1").arg(q));
-        describeVerdict(form.Retour(q));
+        describeVerdict(form, q);
     }
+    // The dashes only show where a speaker's line starts; the field reads the lines itself.
+    for (int l = 1; l <= LineCount; ++l)
+        form.Trt(l).setAccessibleHidden(true);
 
-    nameWithCaption(form.LblNbR,
-                    QStringLiteral("Bonnes réponses : %1 sur ") + QString::number(QuoteCount),
-                    QStringLiteral("Le nombre de réponses correctes, sur %1").arg(QuoteCount));
-    name(form.LblTxt4, QStringLiteral("sur %1").arg(QuoteCount),
-         QStringLiteral("Le nombre de répliques"));
+    form.LblNbR.setAccessibleDescription(
+        QStringLiteral("Le nombre de réponses correctes, sur %1").arg(QuoteCount));
+    // The count's name says "sur 30" already.
+    form.LblTxt4.setAccessibleHidden(true);
     // The tooltips already say in French what these are for.
     name(form.LblTxt1, QStringLiteral("Code"), form.LblTxt1.toolTip());
-    nameWithCaption(form.LblCode, QStringLiteral("Code de validation : %1"),
-                    form.LblCode.toolTip());
+    form.LblCode.setAccessibleDescription(form.LblCode.toolTip());
     name(form.LblTitre, QStringLiteral("Mervane"), form.LblTitre.toolTip());
     name(form.LblSite, form.LblSite.caption(), form.LblSite.toolTip());
-    form.LblSite.setAccessibleLink(true);
+    form.LblSite.setLink(true);
+    describeScore(form);
 }
 
-void describeVerdict(forms::Label& verdict) {
+// The field a screen reader lands on by Tab reads its quote's dialogue, then its verdict.
+void describeVerdict(FrmTalbry& form, int quote) {
+    forms::Label& verdict = form.Retour(quote);
     verdict.setAccessibleDescription(verdict.caption());
+    QStringList lines;
+    for (int l = 1; l <= LineCount; ++l) {
+        if (LineQuote()[static_cast<size_t>(l)] == quote)
+            lines.append(form.Pfx(l).caption());
+    }
+    form.Txt(quote).setAccessibleDescription(
+        QStringLiteral("%1 Verdict : %2").arg(lines.join(QLatin1Char(' ')), verdict.caption()));
+}
+
+// The count and the code are heard with what they mean.
+void describeScore(FrmTalbry& form) {
+    form.LblNbR.setAccessibleName(
+        QStringLiteral("Bonnes réponses : %1 sur %2").arg(form.LblNbR.caption()).arg(QuoteCount));
+    form.LblCode.setAccessibleName(
+        QStringLiteral("Code de validation : %1").arg(form.LblCode.caption()));
 }
 
 } // namespace mervane::window

@@ -3,10 +3,6 @@
 // fields, the verdicts and the header, the site label as a link, every label's caption as its
 // text.
 
-namespace forms {
-class Label;
-}
-
 namespace mervane::window {
 
 class FrmTalbry;
@@ -14,7 +10,11 @@ class FrmTalbry;
 // Names and describes the controls; called once the controls exist.
 void nameForAccessibility(FrmTalbry& form);
 
-// The verdict's caption is its description: called whenever the caption changes.
-void describeVerdict(forms::Label& verdict);
+// The verdict's caption is its description, and the answer field's description is its quote's
+// dialogue followed by the verdict: called whenever the verdict changes.
+void describeVerdict(FrmTalbry& form, int quote);
+
+// The header's count and code are named with what they show: called whenever they change.
+void describeScore(FrmTalbry& form);
 
 } // namespace mervane::window

@@ -58,6 +58,8 @@ void FrmTalbry::buildControls() {
     design::apply(LblTxt4, look.lblTxt4, font);
     design::apply(LblTxt1, look.lblTxt1, font);
     design::apply(LblCode, look.lblCode, font);
+    // A player who must type the code into a web page may copy it instead.
+    LblCode.setSelectable(QStringLiteral("Copier le code"));
     design::apply(LblTitre, look.lblTitre, font);
     design::apply(LblSite, look.lblSite, font);
     design::apply(VScroll, look.vScroll);

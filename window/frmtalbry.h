@@ -2,6 +2,7 @@
 // The quiz window: its controls in their design places, the handlers the rules name, and the
 // private routines that judge an answer and bring the verdict and the header up to date.
 
+#include "atomicfile.h"
 #include "controlarray.h"
 #include "controls.h"
 #include "fatal.h"
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace mervane::window {
@@ -27,12 +29,26 @@ inline forms::Container& inside(forms::PictureBox& box) {
     return box;
 }
 
+// Writes the 30 answers to a file, atomically; says why when it could not.
+using AnswersWriter = std::function<FileWrite(const QString& path, const QStringList& answers)>;
+
+// The save at closing failed: what the player is asked, and what they may answer.
+struct FailedSave {
+    QString path;       // where it failed
+    int error = 0;      // the system's reason (errno), 0 when none was given
+    QString dataFolder; // where the answers may go instead; empty when that is where it failed
+};
+enum class FailedSaveChoice { Retry, SaveInDataFolder, QuitWithoutSaving };
+using FailedSaveQuestion = std::function<FailedSaveChoice(const FailedSave&)>;
+
 // Where the window finds its surroundings and the system; tests replace them. Whatever is left
 // empty is the real one.
 struct FrmTalbryOptions {
     std::optional<QString> programFolder;       // default: the running program's folder
     std::optional<QString> programName;         // default: its file name without extension
     QSizeF screenSize;                          // twips; empty: the real screen
+    AnswersWriter writeAnswers = {};            // default: the engine's writeSavedAnswers
+    FailedSaveQuestion askAfterFailedSave = {}; // default: a message box over the window
     platform::HookApi hooks = {};               // the wheel hook's system calls, each on its own
     platform::ShellExecuteFn shellExecute = {}; // the site label's open
     forms::FatalHandler fatal = {};             // an uncaught error: the error box, then the end
@@ -97,6 +113,12 @@ public:
     QString savedAnswersPath() const;
     QString savedAnswersSource() const;
 
+    // Unloads with nobody to ask (a signal, the end of the session, the window destroyed): a
+    // failed save goes to the data folder instead, and what could not be saved is written to
+    // standard error. Returns the status the program should end with: 0 when the answers are
+    // kept, 1 when they could not be saved anywhere.
+    int unloadUnattended();
+
 private:
     void buildControls();
     void bindEvents();
@@ -109,10 +131,22 @@ private:
 
     QStringList ReadSavedAnswers() const;
     void PlaceSavedAnswers(const QStringList& SavedAnswers);
-    void WriteSavedAnswers() const;
+    void WriteSavedAnswers();
     QStringList fieldTexts() const;
 
+    // Saving as the player goes, and what happens when a save fails (saving.cpp).
+    FileWrite writeAnswersTo(const QString& path, const QStringList& answers) const;
+    void saveAsYouPlay();
+    void showBackgroundSaveFailed(bool failed);
+    bool saveAskingThePlayer(const QStringList& answers);
+    bool saveUnattended(const QStringList& answers);
+
     FrmTalbryOptions m_options;
+    bool m_loaded = false;      // saving as the player goes starts once the file has been placed
+    bool m_attended = true;     // a player is there to be asked when the save at closing fails
+    int m_unloadStatus = 0;     // see unloadUnattended
+    QStringList m_lastSaved;    // the fields as the last save (or the start-up) left them
+    int m_backgroundError = -1; // reason of the failing background save; -1 while saves succeed
     AnswerTable Answers;
     CodeTable Codes;
 };

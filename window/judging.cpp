@@ -28,6 +28,7 @@ void FrmTalbry::EvaluateAnswer(int n) {
     Txt(n).setText(judgement.text);
     ShowVerdict(n, judgement.score);
     UpdateScore();
+    saveAsYouPlay();
 }
 
 void FrmTalbry::ShowVerdict(int n, qint16 s) {
@@ -37,7 +38,7 @@ void FrmTalbry::ShowVerdict(int n, qint16 s) {
     Retour(n).setBackColor(colour);
     Retour(n).setBold(verdict.bold);
     CadreR(n).setFillColor(colour);
-    describeVerdict(Retour(n));
+    describeVerdict(*this, n);
 }
 
 void FrmTalbry::UpdateScore() {
@@ -53,6 +54,7 @@ void FrmTalbry::UpdateScore() {
     LblTxt1.setVisible(header.codeVisible);
     LblCode.setVisible(header.codeVisible);
     LblCode.setCaption(header.code);
+    describeScore(*this);
 }
 
 } // namespace mervane::window

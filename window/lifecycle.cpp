@@ -6,6 +6,7 @@
 #include "fatal.h"
 #include "layout.h"
 #include "savedanswers.h"
+#include "savefailure.h"
 #include "usercontrol.h"
 #include "wheeldcl.h"
 
@@ -18,6 +19,10 @@ void FrmTalbry::Form_Load() {
     const QStringList SavedAnswers = ReadSavedAnswers();
     Codes = BuildCodes(content::codeStore(), content::storeKeys());
     PlaceSavedAnswers(SavedAnswers);
+    // From here on every judgement that changes a field saves (saving.cpp); placing the file's
+    // own answers changes nothing worth writing back before the player does.
+    m_lastSaved = fieldTexts();
+    m_loaded = true;
 
     MinWidth = 7000;
     MaxWidth = 13410;
@@ -40,12 +45,17 @@ void FrmTalbry::Form_Load() {
 }
 
 void FrmTalbry::Form_Unload([[maybe_unused]] qint16& Cancel) {
+    // The save below is the last; judgements raised while the window goes away save nothing.
+    m_loaded = false;
     try {
         if (hasAnyAnswer(fieldTexts()))
             WriteSavedAnswers();
-    } catch (const std::exception&) {
-        // Saving is abandoned without a word; the engine's write is atomic, so an earlier file
-        // stays whole.
+    } catch (const std::exception& error) {
+        // The engine's write is atomic, so an earlier file stays whole; the log says why the
+        // answers were not kept.
+        logLine(QStringLiteral("Vos réponses n'ont pas pu être enregistrées : %1")
+                    .arg(QString::fromLocal8Bit(error.what())));
+        m_unloadStatus = 1;
     }
     // After the save, whatever became of it. The control removes the hook once more when it is
     // destroyed; that second removal fails harmlessly. A control that cannot take the call by
@@ -66,10 +76,19 @@ void FrmTalbry::PlaceSavedAnswers(const QStringList& SavedAnswers) {
     }
 }
 
-void FrmTalbry::WriteSavedAnswers() const {
-    // A failed save leaves the previous file intact and is not reported, as at any other error
-    // while unloading.
-    writeSavedAnswers(savedAnswersPath(), fieldTexts());
+void FrmTalbry::WriteSavedAnswers() {
+    // A failed save leaves the previous file intact. It is never passed over in silence: the
+    // player is asked what to do, or, with nobody to ask, the data folder is tried and the log
+    // told (saving.cpp).
+    const QStringList answers = fieldTexts();
+    if (!(m_attended ? saveAskingThePlayer(answers) : saveUnattended(answers)))
+        m_unloadStatus = 1;
+}
+
+int FrmTalbry::unloadUnattended() {
+    m_attended = false;
+    unload();
+    return m_unloadStatus;
 }
 
 } // namespace mervane::window

@@ -65,4 +65,8 @@ QString savedAnswersToRead(const QString& programFolder, const QString& programN
     return QFileInfo(inDataFolder).isFile() ? inDataFolder : beside;
 }
 
+QString dataFolderLocation(const QString& programName) {
+    return SavedAnswersPath(dataFolder(), programName);
+}
+
 } // namespace mervane::window

@@ -38,4 +38,8 @@ QString savedAnswersLocation(const QString& programFolder, const QString& progra
 QString savedAnswersToRead(const QString& programFolder, const QString& programName,
                            const FolderCheck& keepsBeside = keepsAnswersBeside);
 
+// The same name in the per-user data folder (QStandardPaths::AppDataLocation): where answers go
+// when the program's folder cannot take them. Makes no folder.
+QString dataFolderLocation(const QString& programName);
+
 } // namespace mervane::window

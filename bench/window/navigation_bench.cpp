@@ -3,7 +3,6 @@
 // to field 30, and one step of it: the value moved by 100 and the immediate repaint.
 #include "frmtalbry.h"
 
-#include "labelwidget.h"
 #include "layout.h"
 
 #include <QApplication>
@@ -59,8 +58,7 @@ struct Shown {
     int lineMeasures() const {
         int total = 0;
         for (int l = 1; l <= mervane::LineCount; ++l)
-            total +=
-                static_cast<const forms::LabelWidget*>(window->Pfx(l).widget())->measureCount();
+            total += window->Pfx(l).measureCount();
         return total;
     }
 };

@@ -6,6 +6,7 @@
 
 #include "layout.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
 
@@ -18,22 +19,36 @@ using mervane::window::FrmTalbry;
 
 namespace {
 
+// Also counts the widgets alive once the window is shown: only its windowed controls (the form,
+// the picture boxes and their clients, the fields, the scroll bar, the user control) are widgets.
 void BM_FormResizeAtStartSize(benchmark::State& state) {
     ShownWindow shown;
     for (auto _ : state)
         shown.window->Form_Resize();
+    state.counters["widgets"] = static_cast<double>(QApplication::allWidgets().size());
 }
 BENCHMARK(BM_FormResizeAtStartSize)->Unit(benchmark::kMicrosecond);
 
-// Alternating one pixel narrower and back: each run wraps every line at a width it has not
-// measured last.
+int lineMeasures(const FrmTalbry& w) {
+    int total = 0;
+    for (int l = 1; l <= mervane::LineCount; ++l)
+        total += w.Pfx(l).measureCount();
+    return total;
+}
+
+// Each run a width the lines have not been laid out at lately: the window steps through more
+// widths than a label remembers, so every run measures all 44 lines anew (the counter says so).
 void BM_FormResizeAtNewWidth(benchmark::State& state) {
     ShownWindow shown;
-    bool narrow = false;
+    constexpr int Widths = 64;
+    int step = 0;
+    const int before = lineMeasures(*shown.window);
     for (auto _ : state) {
-        narrow = !narrow;
-        shown.window->setWidth(narrow ? 13395 : 13410);
+        step = (step + 1) % Widths;
+        shown.window->setWidth(static_cast<float>(12435 + 15 * step)); // one pixel apart
     }
+    state.counters["lineMeasuresPerRun"] = benchmark::Counter(lineMeasures(*shown.window) - before,
+                                                              benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FormResizeAtNewWidth)->Unit(benchmark::kMicrosecond);
 
@@ -54,14 +69,14 @@ BENCHMARK(BM_MaximizeRequest)->Unit(benchmark::kMicrosecond);
 void BM_MeasureLinesFloor(benchmark::State& state) {
     ShownWindow shown;
     const FrmTalbry& w = *shown.window;
-    const QFont font = w.Pfx(1).widget()->font();
-    const int widthPixels = w.Pfx(1).widget()->width();
+    const QFont font = w.Pfx(1).font();
+    const int widthPixels = w.Pfx(1).pixelRect().width();
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     for (auto _ : state) {
         // A fresh metrics object per run, as each label makes one when it measures.
         int total = 0;
         for (int l = 1; l <= mervane::LineCount; ++l) {
-            const QFontMetrics metrics(font, w.Pfx(l).widget());
+            const QFontMetrics metrics(font, w.Pfx(l).container());
             total +=
                 metrics
                     .boundingRect(QRect(0, 0, widthPixels, std::numeric_limits<int>::max() / 2),

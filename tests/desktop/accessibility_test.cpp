@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace mervane::desktop::testing;
@@ -21,7 +24,7 @@ using mervane::window::FrmTalbry;
 namespace {
 
 QAccessibleInterface* accessible(const forms::Control& control) {
-    return QAccessible::queryAccessibleInterface(control.widget());
+    return control.accessibleInterface();
 }
 
 std::string nameOf(const forms::Control& control) {
@@ -45,6 +48,8 @@ protected:
     void SetUp() override {
         m_started = startWindow();
         ASSERT_NE(m_started, nullptr) << "the window was never shown";
+        // As the platform's bridge does when a screen reader arrives; offscreen there is none.
+        QAccessible::setActive(true);
     }
     FrmTalbry& form() { return *m_started->form; }
 
@@ -53,20 +58,108 @@ protected:
         QTest::keyClick(form().Txt(quote).widget(), Qt::Key_Return);
     }
 
+    void TearDown() override {
+        m_started.reset();
+        QAccessible::setActive(false);
+    }
+
     std::unique_ptr<StartedWindow> m_started;
 };
 
 } // namespace
 
-// Each answer field is "Réponse q", described as the title of quote q's film.
-TEST_F(Accessibility, AnswerFieldsAreNamedByQuote) {
+int interfacesAskedFor = 0;
+
+QAccessibleInterface* countingFactory(const QString&, QObject*) {
+    ++interfacesAskedFor;
+    return nullptr; // the real factories make it
+}
+
+// With no screen reader listening, showing and using the window makes no accessible interface:
+// each one costs time at start-up and memory for nothing.
+TEST(AccessibilityOff, NoInterfaceIsMadeWhenNothingListens) {
+    ASSERT_FALSE(QAccessible::isActive());
+    QAccessible::installFactory(countingFactory);
+    const std::unique_ptr<StartedWindow> started = startWindow();
+    ASSERT_NE(started, nullptr);
+    FrmTalbry& w = *started->form;
+    w.Txt(3).setText(mainTitle(3));
+    QTest::keyClick(w.Txt(3).widget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.Retour(3).caption(), QStringLiteral("Correct"));
+    QAccessible::removeFactory(countingFactory);
+    EXPECT_EQ(interfacesAskedFor, 0);
+}
+
+// A screen reader that arrives after start-up gets the real interfaces from then on.
+TEST(AccessibilityOff, AScreenReaderArrivingLaterReadsTheWindow) {
+    const std::unique_ptr<StartedWindow> started = startWindow();
+    ASSERT_NE(started, nullptr);
+    FrmTalbry& w = *started->form;
+    QAccessible::setActive(true);
+    QAccessibleInterface* field = w.Txt(1).accessibleInterface();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(QAccessible::Name), QStringLiteral("Réponse 1"));
+    EXPECT_EQ(field->role(), QAccessible::EditableText);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.Pfx(1).container());
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(list->indexOfChild(w.Pfx(1).accessibleInterface()), 0);
+    QAccessible::setActive(false);
+}
+
+// The dialogue lines of a quote, as the list shows them.
+QString dialogueOf(int quote) {
+    QStringList lines;
+    for (int l = 1; l <= mervane::LineCount; ++l) {
+        if (mervane::quoteOfLine(l) == quote)
+            lines.append(mervane::content::dialogueLine(l));
+    }
+    return lines.join(QLatin1Char(' '));
+}
+
+// Each answer field is "Réponse q", described by its quote's dialogue and then its verdict, so
+// that Tab from field to field reads each quote with the field.
+TEST_F(Accessibility, AnswerFieldsReadTheirQuote) {
     for (int q = 1; q <= QuoteCount; ++q) {
         EXPECT_EQ(nameOf(form().Txt(q)), QStringLiteral("Réponse %1").arg(q).toStdString());
-        EXPECT_EQ(
-            descriptionOf(form().Txt(q)),
-            QStringLiteral("Le titre du film dont est tirée la réplique %1").arg(q).toStdString());
+        EXPECT_EQ(descriptionOf(form().Txt(q)),
+                  (dialogueOf(q) + QStringLiteral(" Verdict : ?")).toStdString());
         EXPECT_EQ(accessible(form().Txt(q))->role(), QAccessible::EditableText) << q;
     }
+    typeAndEnter(4, mainTitle(4));
+    EXPECT_EQ(descriptionOf(form().Txt(4)),
+              (dialogueOf(4) + QStringLiteral(" Verdict : Correct")).toStdString());
+}
+
+// The window is a frame named "Mervane"; the dashes before the lines and the "sur 30" that the
+// count's name already says are left out of the tree, and so are the empty frames.
+TEST_F(Accessibility, TreeReadsEachThingOnce) {
+    FrmTalbry& w = form();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w.window());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Mervane"));
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.Pfx(1).container());
+    QAccessibleInterface* header = QAccessible::queryAccessibleInterface(w.LblNbR.container());
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(header, nullptr);
+    for (int l = 1; l <= mervane::LineCount; ++l) {
+        EXPECT_LT(list->indexOfChild(w.Trt(l).accessibleInterface()), 0) << l;
+        EXPECT_GE(list->indexOfChild(w.Pfx(l).accessibleInterface()), 0) << l;
+    }
+    EXPECT_LT(header->indexOfChild(w.LblTxt4.accessibleInterface()), 0);
+    // The frames drawn around the fields hold nothing to read: they are not listed.
+    EXPECT_LT(list->indexOfChild(accessible(w.CadreT(1))), 0);
+    EXPECT_GE(list->indexOfChild(accessible(w.Txt(1))), 0);
+    EXPECT_LT(window->indexOfChild(QAccessible::queryAccessibleInterface(&w.Wheel)), 0);
+    EXPECT_GE(header->indexOfChild(w.LblNbR.accessibleInterface()), 0);
+    std::vector<QString> names;
+    for (int i = 0; i < header->childCount(); ++i)
+        names.push_back(header->child(i)->text(QAccessible::Name));
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const QString& n) { return n.contains(QStringLiteral("sur 30")); }),
+              1);
 }
 
 // A verdict is "Verdict q", and its description is the caption on screen, after every judgement.
@@ -92,7 +185,7 @@ TEST_F(Accessibility, HeaderLabelsSayWhatTheyShow) {
     EXPECT_EQ(nameOf(w.LblCode), ("Code de validation : " + w.LblCode.caption()).toStdString());
     EXPECT_EQ(w.LblCode.caption().size(), 6);
 
-    const QString codeTip = w.LblCode.widget()->toolTip();
+    const QString codeTip = w.LblCode.toolTip();
     ASSERT_FALSE(codeTip.isEmpty());
     struct Row {
         const forms::Label& label;
@@ -101,12 +194,10 @@ TEST_F(Accessibility, HeaderLabelsSayWhatTheyShow) {
     };
     const Row rows[] = {
         {w.LblNbR, nameOf(w.LblNbR), "Le nombre de réponses correctes, sur 30"},
-        {w.LblTxt4, "sur 30", "Le nombre de répliques"},
         {w.LblTxt1, "Code", codeTip.toStdString()},
         {w.LblCode, nameOf(w.LblCode), codeTip.toStdString()},
-        {w.LblTitre, "Mervane", w.LblTitre.widget()->toolTip().toStdString()},
-        {w.LblSite, mervane::window::SiteName.toStdString(),
-         w.LblSite.widget()->toolTip().toStdString()},
+        {w.LblTitre, "Mervane", w.LblTitre.toolTip().toStdString()},
+        {w.LblSite, mervane::window::SiteName.toStdString(), w.LblSite.toolTip().toStdString()},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(nameOf(row.label), row.name);
@@ -122,6 +213,48 @@ TEST_F(Accessibility, HeaderLabelsSayWhatTheyShow) {
 TEST_F(Accessibility, DialogueLinesReadTheirText) {
     for (int l : {1, 4, mervane::LineCount})
         EXPECT_EQ(nameOf(form().Pfx(l)), mervane::content::dialogueLine(l).toStdString()) << l;
+}
+
+// A box's interface lists the labels it draws, each with its text, role and place on screen;
+// a row scrolled out of the viewport is off-screen, a row in view is not.
+TEST_F(Accessibility, ContainersListTheirLabels) {
+    FrmTalbry& w = form();
+    QAccessibleInterface* header = QAccessible::queryAccessibleInterface(w.LblSite.container());
+    ASSERT_NE(header, nullptr);
+    for (const forms::Label* label : {&w.LblNbR, &w.LblTitre, &w.LblSite}) {
+        QAccessibleInterface* face = label->accessibleInterface();
+        const int index = header->indexOfChild(face);
+        ASSERT_GE(index, 0) << label->caption().toStdString();
+        EXPECT_EQ(header->child(index), face);
+        EXPECT_EQ(face->parent(), header);
+        EXPECT_EQ(face->rect(), QRect(label->container()->mapToGlobal(label->pixelRect().topLeft()),
+                                      label->pixelRect().size()));
+        EXPECT_EQ(header->childAt(face->rect().center().x(), face->rect().center().y()), face);
+    }
+    EXPECT_FALSE(w.Pfx(1).accessibleInterface()->state().offscreen);
+    EXPECT_FALSE(w.Pfx(1).accessibleInterface()->state().invisible);
+    EXPECT_TRUE(w.Pfx(mervane::LineCount).accessibleInterface()->state().offscreen);
+}
+
+// The list reads quote by quote: the number, the lines in order, the field, the verdict.
+TEST_F(Accessibility, ListReadsQuoteByQuote) {
+    FrmTalbry& w = form();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.Pfx(1).container());
+    ASSERT_NE(list, nullptr);
+    std::vector<QAccessibleInterface*> expected;
+    for (int q = 1; q <= QuoteCount; ++q) {
+        expected.push_back(w.No(q).accessibleInterface());
+        for (int l = 1; l <= mervane::LineCount; ++l) {
+            if (mervane::quoteOfLine(l) == q)
+                expected.push_back(w.Pfx(l).accessibleInterface());
+        }
+        expected.push_back(accessible(w.Txt(q)));
+        expected.push_back(w.Retour(q).accessibleInterface());
+    }
+    ASSERT_EQ(list->childCount(), static_cast<int>(expected.size()));
+    for (int i = 0; i < list->childCount(); ++i)
+        EXPECT_EQ(list->child(i), expected[size_t(i)])
+            << "child " << i << " reads " << list->child(i)->text(QAccessible::Name).toStdString();
 }
 
 // The site label is a link, and following it from assistive technology clicks it.

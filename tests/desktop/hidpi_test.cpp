@@ -104,17 +104,19 @@ TEST_F(HiDpi, TheStartLayoutHasItsFigures) {
 
 namespace {
 
-// Whether a caption drawn on one line in the widget's font fits inside the widget.
-::testing::AssertionResult fitsOnOneLine(const QWidget* widget, const QString& caption, bool bold) {
-    QFont font = widget->font();
+// Whether a caption drawn on one line in the label's font fits inside the label.
+::testing::AssertionResult fitsOnOneLine(const forms::Label& label, const QString& caption,
+                                         bool bold) {
+    QFont font = label.font();
     font.setBold(bold);
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(caption);
-    if (width <= widget->width() && metrics.height() <= widget->height())
+    const QRect area = label.pixelRect();
+    if (width <= area.width() && metrics.height() <= area.height())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << '"' << caption.toStdString() << "\" needs " << width << " x " << metrics.height()
-           << " px in " << widget->width() << " x " << widget->height();
+           << " px in " << area.width() << " x " << area.height();
 }
 
 } // namespace
@@ -133,11 +135,11 @@ TEST_F(HiDpi, NoCaptionIsCutOff) {
         {w.LblTitre, w.LblTitre.caption()}, {w.LblSite, w.LblSite.caption()},
     };
     for (const Case& c : header)
-        EXPECT_TRUE(fitsOnOneLine(c.label.widget(), c.caption, c.label.isBold()));
+        EXPECT_TRUE(fitsOnOneLine(c.label, c.caption, c.label.isBold()));
 
     for (const qint16 score :
          {qint16(1000), qint16(-1), qint16(0), qint16(70), qint16(80), qint16(90)}) {
         const mervane::Verdict verdict = mervane::verdictFor(score);
-        EXPECT_TRUE(fitsOnOneLine(w.Retour(1).widget(), verdict.caption, verdict.bold));
+        EXPECT_TRUE(fitsOnOneLine(w.Retour(1), verdict.caption, verdict.bold));
     }
 }

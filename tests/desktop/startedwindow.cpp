@@ -30,7 +30,7 @@ QSize nativeSize(const window::FrmTalbry& form) {
 namespace {
 
 QString line(const QString& name, const forms::Control& control) {
-    const QRect px = control.widget()->geometry();
+    const QRect px = control.pixelRect();
     return QStringLiteral("%1 %2 %3 %4 %5 | %6 %7 %8 %9")
         .arg(name)
         .arg(control.left(), 0, 'g', 9)

@@ -2,7 +2,9 @@
 # End to end under a real X server: Xvfb with openbox, the built program run from a temporary copy
 # of its folder, real keystrokes from xdotool, the window closed through the window manager, and
 # the saved answers file checked; then a maximize asked of the window manager, which the program
-# must turn back into its centred default window.
+# must turn back into its centred default window; then the window destroyed from outside, and last
+# the X server killed in the middle of a game: the answers judged so far are on disk. On the way, a
+# second start brings the open window back instead of opening another.
 # Usage: run.sh PROGRAM QUIZ_TXT
 set -euo pipefail
 program="$1"
@@ -128,3 +130,35 @@ want_y=$(((screen_h - 694) / 2 - 12))
 close_program
 check_saved
 echo "e2e: maximize turned into the centred default window; answers kept"
+
+# 3. A second start on the same answers brings the minimized window back and ends at once.
+start_program
+xdotool windowminimize --sync "$window" || fail "xdotool could not minimize the window"
+(cd "$work/program" && timeout 20 ./mervane) >>"$work/program.log" 2>&1 || fail "the second start failed"
+timeout 10 xdotool search --sync --onlyvisible --name '^Mervane$' >/dev/null ||
+    fail "the second start did not bring the window back"
+[ "$(xdotool search --onlyvisible --name '^Mervane$' | wc -l)" -eq 1 ] || fail "a second window opened"
+echo "e2e: a second start brought the open window back"
+
+# 4. The window destroyed from outside, not closed: the program unloads as at a close and ends.
+xdotool windowclose "$window" || fail "xdotool could not destroy the window"
+status=0
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 10 s after its window was destroyed"
+wait "$program_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status after its window was destroyed"
+check_saved
+echo "e2e: window destroyed from outside; the program ended and kept the answers"
+
+# 5. The X server dies mid-game: what was judged (Enter in field 3) was saved as the player went.
+start_program
+xdotool key Tab Tab
+xdotool type --delay 30 "un titre au hasard"
+xdotool key Return
+for _ in $(seq 50); do [ "$(saved_line 3)" = "un titre au hasard" ] && break; sleep 0.1; done
+kill -KILL "${pids[0]}"
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 10 s after the X server died"
+check_saved
+[ "$(saved_line 3)" = "un titre au hasard" ] || fail "line 3 is '$(saved_line 3)' after the X server died"
+echo "e2e: X server killed mid-game; the judged answers are on disk"

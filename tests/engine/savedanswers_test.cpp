@@ -151,20 +151,71 @@ QStringList numberedAnswers(int count) {
     return answers;
 }
 
+// Lines in UTF-16 with its byte-order mark, as an editor saves them.
+QByteArray utf16File(const QStringList& lines, QSysInfo::Endian order) {
+    QByteArray bytes = order == QSysInfo::LittleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const QString& line : lines) {
+        for (const QChar c : line + QStringLiteral("\r\n")) {
+            const char high = char(c.unicode() >> 8);
+            const char low = char(c.unicode() & 0xFF);
+            bytes += order == QSysInfo::LittleEndian ? QByteArray{&low, 1} + QByteArray{&high, 1}
+                                                     : QByteArray{&high, 1} + QByteArray{&low, 1};
+        }
+    }
+    return bytes;
+}
+
+QStringList accentedAnswers(int count) {
+    QStringList answers;
+    for (int i = 1; i <= count; ++i)
+        answers.append(QStringLiteral("Été n°%1").arg(i));
+    return answers;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, SavedAnswersLines,
-    testing::Values(LineCase{"ZeroBytes", "", {}}, LineCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
-                    LineCase{"LastLineWithoutEnd", "a\r\nb", {"a", "b"}},
-                    LineCase{"LoneCr", "a\rb\rc", {"a", "b", "c"}},
-                    LineCase{"LoneLf", "a\nb\n\nc", {"a", "b", "", "c"}},
-                    LineCase{"CrThenCrLf", "a\r\r\nb", {"a", "", "b"}},
-                    LineCase{"LfThenCr", "a\n\rb", {"a", "", "b"}},
-                    LineCase{"EmptyAndSpaces", "\r\n  \r\n\tx\r\n", {"", "  ", "\tx"}},
-                    LineCase{"Accents", "\xC9t\xE9 \x80\x9C\r\n", {"Été €œ"}},
-                    LineCase{"ThirtyFiveLines", numberedLines(35), numberedAnswers(30)},
-                    LineCase{"EndsAfterThirtyEvenWithoutEnd", numberedLines(30) + "extra",
-                             numberedAnswers(30)}),
+    testing::Values(
+        LineCase{"ZeroBytes", "", {}}, LineCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+        LineCase{"LastLineWithoutEnd", "a\r\nb", {"a", "b"}},
+        LineCase{"LoneCr", "a\rb\rc", {"a", "b", "c"}},
+        LineCase{"LoneLf", "a\nb\n\nc", {"a", "b", "", "c"}},
+        LineCase{"CrThenCrLf", "a\r\r\nb", {"a", "", "b"}},
+        LineCase{"LfThenCr", "a\n\rb", {"a", "", "b"}},
+        LineCase{"EmptyAndSpaces", "\r\n  \r\n\tx\r\n", {"", "  ", "\tx"}},
+        LineCase{"Accents", "\xC9t\xE9 \x80\x9C\r\n", {"Été €œ"}},
+        LineCase{"ThirtyFiveLines", numberedLines(35), numberedAnswers(30)},
+        LineCase{"EndsAfterThirtyEvenWithoutEnd", numberedLines(30) + "extra", numberedAnswers(30)},
+        // Written by another editor: UTF-8 with or without its mark, UTF-16 with it.
+        LineCase{"Utf8WithMark", "\xEF\xBB\xBFLe M\xC3\xA9pris\r\nb\r\n", {"Le Mépris", "b"}},
+        LineCase{"Utf8WithoutMark",
+                 "Le M\xC3\xA9pris\r\n\r\n\xC3\x89t\xC3\xA9",
+                 {"Le Mépris", "", "Été"}},
+        LineCase{"Utf8OutsideCp1252",
+                 "\xC5\x90"
+                 "d\xC3\xB6n \xE2\x80\x94\r\n",
+                 {"Ődön —"}},
+        LineCase{"OneLineNotUtf8MakesItCp1252",
+                 "Le M\xC3\xA9pris\r\nL\xE9on\r\n",
+                 {"Le MÃ©pris", "Léon"}},
+        LineCase{"Utf8CutSequenceIsCp1252", "caf\xC3", {"cafÃ"}},
+        LineCase{"MarkOnly", "\xEF\xBB\xBF", {}}, LineCase{"ShorterThanAMark", "\xEF", {"ï"}},
+        LineCase{"Utf16LittleEndianAllThirty",
+                 utf16File(accentedAnswers(30), QSysInfo::LittleEndian), accentedAnswers(30)},
+        LineCase{"Utf16BigEndian",
+                 utf16File({"Le Mépris", "x"}, QSysInfo::BigEndian),
+                 {"Le Mépris", "x"}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A UTF-8 line longer than a field is cut at a field's length in characters, also when the bytes
+// kept end inside a character.
+TEST_F(SavedAnswersFile, HugeUtf8LineIsCutAtAFieldsLength) {
+    for (const int count : {40'000, 60'001}) {
+        writeBytes(path, QString(count, u'é').toUtf8() + "\r\nnext\r\n");
+        const QStringList answers = readSavedAnswers(path);
+        EXPECT_EQ(answers.at(0), QString(MaxAnswerLength, u'é')) << count;
+        EXPECT_EQ(answers.at(1), "next") << count;
+    }
+}
 
 // A line longer than a field can hold is cut there and the rest of it skipped; the next line
 // still comes through.
@@ -280,7 +331,7 @@ TEST_F(SavedAnswersFile, UnwritableFolderKeepsTheOldFile) {
 // A write that fails halfway leaves the old file whole and no stray file beside it.
 TEST_F(SavedAnswersFile, FailedWriteHalfwayKeepsTheOldFile) {
     writeBytes(path, "old\r\n");
-    const bool saved = replaceFileAtomically(path, [](QIODevice& device) {
+    const FileWrite saved = replaceFileAtomically(path, [](QIODevice& device) {
         FailingDevice halfFull(40, QIODevice::WriteOnly);
         const bool whole = writeSavedAnswers(halfFull, answersWith({{1, "new"}, {2, "x"}}));
         device.write(halfFull.written);

@@ -40,7 +40,7 @@ TEST_F(FatalTest, AnEventHandlerThatThrowsIsReported) {
     label.click = [] {
         throw std::logic_error("clic");
     };
-    QTest::mouseClick(label.widget(), Qt::LeftButton);
+    QTest::mouseClick(form.client(), Qt::LeftButton, {}, label.pixelRect().center());
     EXPECT_EQ(reported, QStringLiteral("clic"));
 }
 

@@ -1,6 +1,5 @@
 #include "controls.h"
 #include "form.h"
-#include "labelwidget.h"
 
 #include <QFontMetrics>
 
@@ -28,9 +27,7 @@ protected:
         word.setWidth(8565);
         return static_cast<int>(word.height());
     }
-    int measures() const {
-        return static_cast<forms::LabelWidget*>(label.widget())->measureCount();
-    }
+    int measures() const { return label.measureCount(); }
 
     forms::Form form;
     forms::Label label{form};
@@ -52,7 +49,7 @@ TEST_F(WrappedLabel, HeightIsAWholeNumberOfLines) {
         const auto height = static_cast<int>(label.height());
         EXPECT_EQ(height % lineHeightTwips(), 0) << "width " << width;
         EXPECT_GT(height / lineHeightTwips(), 1);
-        EXPECT_EQ(label.widget()->height() * 15, height);
+        EXPECT_EQ(label.pixelRect().height() * 15, height);
     }
     label.setWidth(120000);
     EXPECT_EQ(label.height(), lineHeightTwips());
@@ -90,7 +87,7 @@ TEST(AutoSizedLabel, TakesItsCaptionsSize) {
     dash.setGeometry(510, 0, 90, 255);
     dash.setCaption(QStringLiteral("-"));
     dash.setAutoSize(true);
-    const QFontMetrics metrics(dash.widget()->font(), dash.widget());
+    const QFontMetrics metrics(dash.font(), dash.container());
     EXPECT_EQ(dash.width(), metrics.size(Qt::TextSingleLine, QStringLiteral("-")).width() * 15);
     EXPECT_EQ(dash.height(), metrics.size(Qt::TextSingleLine, QStringLiteral("-")).height() * 15);
     EXPECT_EQ(dash.left(), 510);

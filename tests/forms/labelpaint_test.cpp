@@ -104,11 +104,12 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-QImage rendered(QWidget* widget, qreal scale) {
-    QImage image(widget->size() * scale, QImage::Format_ARGB32_Premultiplied);
+// What a widget shows in an area of it.
+QImage rendered(QWidget* widget, const QRect& area, qreal scale) {
+    QImage image(area.size() * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
-    widget->render(&image);
+    widget->render(&image, QPoint(), QRegion(area));
     return image;
 }
 
@@ -126,19 +127,26 @@ TEST_P(LabelPainting, MatchesDrawText) {
     label.setAlignment(c.alignment);
     label.setWordWrap(c.wordWrap);
     label.setCaption(c.caption);
-    label.setGeometry(0, 0, c.width, c.height);
-    QWidget* const painted = label.widget();
+    label.setGeometry(300, 150, c.width, c.height); // off the corner: drawn where it is
+    const QRect area = label.pixelRect();
 
+    // The reference in a window of its own, at the same place.
+    forms::Form referenceForm;
     const int flags = int(c.alignment) | Qt::AlignTop | (c.wordWrap ? Qt::TextWordWrap : 0);
-    DrawTextLabel reference(form.client(), flags, c.caption);
-    reference.setFont(painted->font());
-    reference.setPalette(painted->palette());
-    reference.setGeometry(painted->geometry());
+    DrawTextLabel reference(referenceForm.client(), flags, c.caption);
+    reference.setFont(label.font());
+    QPalette palette = reference.palette();
+    palette.setColor(reference.backgroundRole(), label.backColor());
+    palette.setColor(reference.foregroundRole(), label.foreColor());
+    reference.setPalette(palette);
+    reference.setGeometry(area);
     form.window()->show();
+    referenceForm.window()->show();
 
     for (int pass = 0; pass < 2; ++pass) {
         for (const qreal scale : {1.0, 2.0})
-            EXPECT_EQ(rendered(painted, scale), rendered(&reference, scale))
+            EXPECT_EQ(rendered(form.client(), area, scale),
+                      rendered(referenceForm.client(), area, scale))
                 << "scale " << scale << ", pass " << pass;
         // Measured at another width and back: the lines must follow the width it paints at.
         label.setWidth(c.width / 2);

@@ -41,7 +41,7 @@ TEST(PictureBox, ChildrenSitInsideTheBorder) {
     box.setBorder(true);
     forms::Shape inside(box);
     inside.setGeometry(0, 0, 300, 300);
-    const QPoint topLeft = inside.widget()->mapTo(box.widget(), QPoint(0, 0));
+    const QPoint topLeft = box.client()->mapTo(box.widget(), inside.pixelRect().topLeft());
     EXPECT_EQ(topLeft, box.widget()->contentsRect().topLeft());
     EXPECT_GT(topLeft.x(), 0);
     EXPECT_EQ(box.client()->size(), box.widget()->contentsRect().size());
@@ -64,11 +64,19 @@ TEST(Shape, PassesClicksAndGoesToTheBack) {
     background.setFillColor(QColor(255, 255, 192));
     form.window()->show();
 
+    int lineClicks = 0;
+    line.click = [&] {
+        ++lineClicks;
+    };
+    // Shapes and labels are drawn by the box: no widget of theirs stands in the mouse's way.
     EXPECT_EQ(band.client()->childAt(QPoint(150, 80)), nullptr);
+    EXPECT_EQ(band.client()->childAt(QPoint(5, 5)), nullptr);
     background.zOrderBack();
-    EXPECT_EQ(band.client()->children().first(), background.widget());
-    EXPECT_EQ(band.client()->childAt(QPoint(5, 5)), line.widget());
     QTest::mouseClick(band.client(), Qt::LeftButton, {}, QPoint(150, 80));
+    EXPECT_EQ(clicks, 1);
+    // The label, above the shape, takes the click on it.
+    QTest::mouseClick(band.client(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(lineClicks, 1);
     EXPECT_EQ(clicks, 1);
 }
 

@@ -100,14 +100,14 @@ TEST_P(ShapePainting, ShowsTheChange) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, ShapePainting, testing::ValuesIn(cases));
 
-// A shape's widget is a record that is never shown: the mouse and the focus never meet it.
-TEST(Shape, ItsWidgetStaysHidden) {
+// Shapes and labels have no widget: the box's client has no child at all, whatever is shown.
+TEST(Shape, HasNoWidget) {
     Scene scene;
     scene.square.setVisible(false);
     scene.square.setVisible(true);
     EXPECT_TRUE(scene.square.isVisible());
-    EXPECT_FALSE(scene.square.widget()->isVisible());
-    EXPECT_EQ(scene.square.widget()->geometry(), QRect(80, 20, 60, 60));
+    EXPECT_TRUE(scene.box.client()->findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(scene.square.pixelRect(), QRect(80, 20, 60, 60));
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "casename.h"
-#include "labelwidget.h"
 #include "wrappedtext.h"
 
 #include <QFontMetrics>
@@ -7,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -66,28 +66,46 @@ INSTANTIATE_TEST_SUITE_P(Captions, WrappedTextHeight, testing::ValuesIn(cases), 
 // Going back to a width measured a moment ago measures nothing; a new caption or font forgets
 // every width, so the heights follow it.
 TEST(WrappedTextCache, RemembersRecentWidthsUntilTheContentChanges) {
-    QWidget parent;
-    forms::LabelWidget label(&parent);
-    label.setWordWrap(true);
-    label.setCaption(longLine);
-    const int wide = label.wrappedHeight(477);
-    const int narrow = label.wrappedHeight(144);
-    const int measured = label.measureCount();
+    QWidget device;
+    const QFont font(QStringLiteral("Liberation Sans"), 8);
+    forms::WrappedText text;
+    text.reset(longLine, font, &device);
+    const int wide = text.height(477);
+    const int narrow = text.height(144);
+    const int measured = text.measureCount();
     for (int round = 0; round < 3; ++round) {
-        EXPECT_EQ(label.wrappedHeight(477), wide);
-        EXPECT_EQ(label.wrappedHeight(144), narrow);
+        EXPECT_EQ(text.height(477), wide);
+        EXPECT_EQ(text.height(144), narrow);
     }
-    EXPECT_EQ(label.measureCount(), measured);
+    EXPECT_EQ(text.measureCount(), measured);
 
-    label.setCaption(longLine + QLatin1Char(' ') + longLine);
-    EXPECT_GT(label.wrappedHeight(477), wide);
-    EXPECT_GT(label.wrappedHeight(144), narrow);
+    text.reset(longLine + QLatin1Char(' ') + longLine, font, &device);
+    EXPECT_GT(text.height(477), wide);
+    EXPECT_GT(text.height(144), narrow);
 
-    const int longerNarrow = label.wrappedHeight(144);
-    QFont bigger = label.font();
+    const int longerNarrow = text.height(144);
+    QFont bigger = font;
     bigger.setPointSizeF(bigger.pointSizeF() * 2);
-    label.setFont(bigger);
-    EXPECT_GT(label.wrappedHeight(144), longerNarrow);
+    text.reset(longLine + QLatin1Char(' ') + longLine, bigger, &device);
+    EXPECT_GT(text.height(144), longerNarrow);
+}
+
+// The lines drawn at a width are the lines that measured it: drawing lays out nothing, and their
+// height is the height measured.
+TEST(WrappedTextCache, DrawsTheLinesItMeasured) {
+    QWidget device;
+    forms::WrappedText text;
+    text.reset(longLine, QFont(QStringLiteral("Liberation Sans"), 8), &device);
+    for (const int width : {477, 144, 300, 201, 99}) {
+        const int height = text.height(width);
+        const int measured = text.measureCount();
+        const QTextLayout* lines = text.lines(width, true);
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(text.measureCount(), measured) << width;
+        EXPECT_EQ(static_cast<int>(std::ceil(lines->boundingRect().bottom())), height) << width;
+        EXPECT_GT(lines->lineCount(), 1) << width;
+    }
+    EXPECT_EQ(text.measureCount(), 5);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 
 using namespace mervane;
@@ -152,4 +153,35 @@ TEST_F(ProgramTest, UnreadableFileShowsTheErrorBoxAndStaysUntouched) {
     ASSERT_TRUE(
         QFile::setPermissions(savedPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     EXPECT_EQ(readBytes(savedPath()), original);
+}
+
+// A file a player's editor saved in UTF-8 (no mark) or UTF-16 (with its mark): every main title
+// comes back right, accents included, all 30 verdicts are "Correct", and the next save writes the
+// file back in Windows-1252 with CR LF.
+TEST_F(ProgramTest, FileFromAnotherEditorIsReadInItsEncoding) {
+    const QStringList titles = mainTitles();
+    ASSERT_TRUE(std::any_of(titles.begin(), titles.end(), [](const QString& title) {
+        return std::any_of(title.begin(), title.end(), [](QChar c) { return c.unicode() > 127; });
+    })) << "no accented title to read";
+    QByteArray utf8;
+    QString utf16Text;
+    for (const QString& title : titles) {
+        utf8 += title.toUtf8() + "\n";
+        utf16Text += title + QStringLiteral("\r\n");
+    }
+    QByteArray utf16 = "\xFF\xFE";
+    for (const QChar c : utf16Text)
+        utf16 += char(c.unicode() & 0xFF) + QByteArray(1, char(c.unicode() >> 8));
+
+    for (const QByteArray& bytes : {utf8, utf16}) {
+        ASSERT_TRUE(writeBytes(savedPath(), bytes));
+        start();
+        EXPECT_EQ(fieldTexts(), titles);
+        EXPECT_EQ(m_window->LblNbR.caption(), QStringLiteral("30"));
+        m_window->Txt(1).setText(titles.at(0) + " ");
+        close();
+        QStringList expected = titles;
+        expected[0] += " ";
+        EXPECT_EQ(readBytes(savedPath()), fileOf(expected));
+    }
 }

@@ -1,14 +1,19 @@
 // A save that fails (cut off halfway, a folder where the file should be, a read-only file, a full
-// disk) leaves the earlier file whole, shows nothing, and the window still unloads normally.
+// disk) leaves the earlier file whole and is never passed over in silence: at closing the player
+// is asked, with the place and the reason; while playing the title says it; with nobody to ask the
+// data folder is tried.
 #include "programfixture.h"
 #include "unprivileged.h"
 
-#include "atomicfile.h"
+#include "cutoffsave.h"
+#include "savedanswers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTest>
+#include <QWidget>
 
 #include <sys/mount.h>
 
@@ -27,21 +32,33 @@ QStringList entriesOf(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
-struct FailedSave {
+window::AnswersWriter cutOffAfter(qint64 bytes) {
+    return [bytes](const QString& path, const QStringList& answers) {
+        return testsupport::saveCutOff(path, answers, bytes);
+    };
+}
+
+struct FailedSaveCase {
     const char* name;
     bool unprivileged;                               // relies on permission bits
     std::function<void(const QString& path)> before; // sets up the failure; runs before start-up
+    qint64 cutOffAfter;                              // bytes the disk takes; -1: no limit
+    int error;                                       // the reason the player is given
     QByteArray left;                                 // what the path holds afterwards
-    friend void PrintTo(const FailedSave& row, std::ostream* out) { *out << row.name; }
+    friend void PrintTo(const FailedSaveCase& row, std::ostream* out) { *out << row.name; }
 };
 
-class FailedSaveTest : public ProgramTest, public ::testing::WithParamInterface<FailedSave> {};
+class FailedSaveTest : public ProgramTest, public ::testing::WithParamInterface<FailedSaveCase> {};
+
+void writeOldFile(const QString& path) {
+    ASSERT_TRUE(ProgramTest::writeBytes(path, OldFile));
+}
 
 } // namespace
 
-// Every kind of failed save: the old content stays, no message, Unload goes through, and no
-// temporary file is left beside the file.
-TEST_P(FailedSaveTest, KeepsTheOldFileAndEndsNormally) {
+// Every kind of failed save at closing: the player is asked once, told where and why, with the
+// data folder offered; quitting then keeps the old content and leaves no temporary file.
+TEST_P(FailedSaveTest, AsksThePlayerAndKeepsTheOldFile) {
     if (GetParam().unprivileged) {
         if (const auto status = rerunUnprivileged()) {
             EXPECT_EQ(*status, 0) << "the run as nobody failed";
@@ -49,45 +66,96 @@ TEST_P(FailedSaveTest, KeepsTheOldFileAndEndsNormally) {
         }
     }
     GetParam().before(savedPath());
+    if (GetParam().cutOffAfter >= 0)
+        m_writer = cutOffAfter(GetParam().cutOffAfter);
     start();
     m_window->Txt(1).setText("a new answer");
     m_window->Txt(30).setText(QString(200, u'z'));
     close();
 
     EXPECT_TRUE(m_fatalMessages.isEmpty()) << m_fatalMessages.join('\n').toStdString();
+    ASSERT_EQ(m_asked.size(), 1);
+    EXPECT_EQ(m_asked.at(0).path, savedPath());
+    EXPECT_EQ(m_asked.at(0).error, GetParam().error) << std::strerror(m_asked.at(0).error);
+    EXPECT_EQ(m_asked.at(0).dataFolder, dataPath());
     if (GetParam().left.isNull()) {
         EXPECT_TRUE(QFileInfo(savedPath()).isDir());
     } else {
         EXPECT_EQ(readBytes(savedPath()), GetParam().left);
     }
     EXPECT_EQ(entriesOf(m_dir.path()), QStringList({"mervane.REP"}));
+    EXPECT_FALSE(QFileInfo::exists(dataPath()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, FailedSaveTest,
-    ::testing::Values(FailedSave{"CutOffHalfway", false,
-                                 [](const QString& path) {
-                                     ASSERT_TRUE(ProgramTest::writeBytes(path, OldFile));
-                                     setWriteLimitForTesting(40);
-                                 },
-                                 OldFile},
-                      FailedSave{"CutOffAtTheStart", false,
-                                 [](const QString& path) {
-                                     ASSERT_TRUE(ProgramTest::writeBytes(path, OldFile));
-                                     setWriteLimitForTesting(0);
-                                 },
-                                 OldFile},
-                      FailedSave{"FolderInItsPlace", false,
-                                 [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); },
-                                 QByteArray()},
-                      FailedSave{"ReadOnlyFile", true,
-                                 [](const QString& path) {
-                                     ASSERT_TRUE(ProgramTest::writeBytes(path, OldFile));
-                                     ASSERT_TRUE(
-                                         QFile::setPermissions(path, QFileDevice::ReadOwner));
-                                 },
-                                 OldFile}),
+    ::testing::Values(FailedSaveCase{"CutOffHalfway", false, writeOldFile, 40, ENOSPC, OldFile},
+                      FailedSaveCase{"CutOffAtTheStart", false, writeOldFile, 0, ENOSPC, OldFile},
+                      FailedSaveCase{"FolderInItsPlace", false,
+                                     [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); },
+                                     -1, EISDIR, QByteArray()},
+                      FailedSaveCase{"ReadOnlyFile", true,
+                                     [](const QString& path) {
+                                         writeOldFile(path);
+                                         ASSERT_TRUE(
+                                             QFile::setPermissions(path, QFileDevice::ReadOwner));
+                                     },
+                                     -1, EACCES, OldFile}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The player's choices: trying again saves once the disk has room; saving in the data folder puts
+// the answers there; each failure is asked anew.
+TEST_F(ProgramTest, TryingAgainSavesOnceTheDiskHasRoom) {
+    int attempts = 0;
+    m_writer = [&attempts](const QString& path, const QStringList& answers) {
+        return ++attempts < 3 ? testsupport::saveCutOff(path, answers, 10)
+                              : writeSavedAnswers(path, answers);
+    };
+    m_choices = {window::FailedSaveChoice::Retry, window::FailedSaveChoice::Retry};
+    start();
+    m_window->Txt(2).setText("kept at last");
+    close();
+    EXPECT_EQ(m_asked.size(), 2);
+    EXPECT_EQ(attempts, 3);
+    QStringList expected(QuoteCount);
+    expected[1] = "kept at last";
+    EXPECT_EQ(readBytes(savedPath()), fileOf(expected));
+}
+
+TEST_F(ProgramTest, SavingInTheDataFolderPutsTheAnswersThere) {
+    ASSERT_TRUE(QDir().mkdir(savedPath()));
+    m_choices = {window::FailedSaveChoice::SaveInDataFolder};
+    start();
+    m_window->Txt(4).setText("moved");
+    close();
+    ASSERT_EQ(m_asked.size(), 1);
+    QStringList expected(QuoteCount);
+    expected[3] = "moved";
+    EXPECT_EQ(readBytes(dataPath()), fileOf(expected));
+}
+
+// With nobody to ask, a save that fails beside the program goes to the data folder and the status
+// stays 0; when that fails too, the status is 1. No question is asked either way.
+TEST_F(ProgramTest, UnattendedSaveFallsBackToTheDataFolder) {
+    ASSERT_TRUE(QDir().mkdir(savedPath()));
+    start();
+    m_window->Txt(5).setText("fallen back");
+    EXPECT_EQ(m_window->unloadUnattended(), 0);
+    m_window.reset();
+    EXPECT_TRUE(m_asked.isEmpty());
+    QStringList expected(QuoteCount);
+    expected[4] = "fallen back";
+    EXPECT_EQ(readBytes(dataPath()), fileOf(expected));
+}
+
+TEST_F(ProgramTest, UnattendedSaveFailingEverywhereEndsWithStatusOne) {
+    m_writer = cutOffAfter(0);
+    start();
+    m_window->Txt(5).setText("lost");
+    EXPECT_EQ(m_window->unloadUnattended(), 1);
+    m_window.reset();
+    EXPECT_TRUE(m_asked.isEmpty());
+}
 
 // The program folder vanishes while the window is open: it no longer counts as writable, so the
 // answers go to the user's data folder instead of being lost, and nothing is reported.
@@ -99,14 +167,15 @@ TEST_F(ProgramTest, VanishedProgramFolderSavesToTheDataFolder) {
     ASSERT_TRUE(QDir(folder).removeRecursively());
     close();
     EXPECT_TRUE(m_fatalMessages.isEmpty());
+    EXPECT_TRUE(m_asked.isEmpty());
     QStringList expected(QuoteCount);
     expected[2] = "still kept";
     EXPECT_EQ(readBytes(dataPath()), fileOf(expected));
 }
 
-// A real full disk: a small tmpfs holding the old file and a filler that leaves too little room for
-// the new one. Needs the right to mount, which only some machines give; without it the test says
-// so.
+// A real full disk, told as such: a small tmpfs holding the old file and a filler that leaves too
+// little room for the new one. Needs the right to mount, which only some machines give; without it
+// the test says so.
 TEST_F(ProgramTest, FullDiskKeepsTheOldFile) {
     const QString folder = m_dir.filePath("disk");
     ASSERT_TRUE(QDir().mkdir(folder));
@@ -132,6 +201,95 @@ TEST_F(ProgramTest, FullDiskKeepsTheOldFile) {
     const QStringList entries = entriesOf(folder);
     ::umount(QFile::encodeName(folder).constData());
     EXPECT_TRUE(m_fatalMessages.isEmpty());
+    ASSERT_EQ(m_asked.size(), 1);
+    EXPECT_EQ(m_asked.at(0).error, ENOSPC) << std::strerror(m_asked.at(0).error);
     EXPECT_EQ(left, OldFile);
     EXPECT_EQ(entries, QStringList({"filler", "mervane.REP"}));
+}
+
+namespace {
+
+// Counts the saves and fails them while failing is set, as a full disk does.
+struct CountingWriter {
+    int saves = 0;
+    bool failing = false;
+    window::AnswersWriter writer() {
+        return [this](const QString& path, const QStringList& answers) {
+            ++saves;
+            return failing ? testsupport::saveCutOff(path, answers, 0)
+                           : writeSavedAnswers(path, answers);
+        };
+    }
+};
+
+void typeAndEnter(window::FrmTalbry& w, int quote, const QString& text) {
+    QWidget* field = w.Txt(quote).widget();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+} // namespace
+
+// Each judgement that changes a field saves at once, so the answers are on disk before the window
+// closes; a judgement that changes nothing writes nothing.
+TEST_F(ProgramTest, EveryChangedJudgementIsSaved) {
+    CountingWriter counting;
+    m_writer = counting.writer();
+    start();
+    EXPECT_EQ(counting.saves, 0) << "start-up wrote the file it had just read";
+    typeAndEnter(*m_window, 3, "abc");
+    QStringList expected(QuoteCount);
+    expected[2] = "abc";
+    EXPECT_EQ(readBytes(savedPath()), fileOf(expected));
+    EXPECT_EQ(counting.saves, 1);
+    QTest::keyClick(m_window->Txt(3).widget(), Qt::Key_Return);
+    EXPECT_EQ(counting.saves, 1) << "an unchanged answer was written again";
+    typeAndEnter(*m_window, 7, "d");
+    expected[6] = "d";
+    EXPECT_EQ(readBytes(savedPath()), fileOf(expected));
+    EXPECT_EQ(counting.saves, 2);
+}
+
+// While playing, a failing save asks nothing (the box would come back at every answer): the title
+// says the answers are not saved, and says it no more once a save succeeds.
+TEST_F(ProgramTest, FailingSaveWhilePlayingShowsInTheTitle) {
+    CountingWriter counting;
+    counting.failing = true;
+    m_writer = counting.writer();
+    start();
+    const QString title = m_window->window()->windowTitle();
+    typeAndEnter(*m_window, 1, "x");
+    typeAndEnter(*m_window, 2, "y");
+    EXPECT_EQ(counting.saves, 2);
+    EXPECT_TRUE(m_asked.isEmpty());
+    EXPECT_EQ(m_window->window()->windowTitle(),
+              title + QStringLiteral(" – réponses non enregistrées"));
+    counting.failing = false;
+    typeAndEnter(*m_window, 3, "z");
+    EXPECT_EQ(m_window->window()->windowTitle(), title);
+    close();
+    EXPECT_TRUE(m_asked.isEmpty());
+}
+
+// A read-only program folder with HOME unset: the data folder cannot be made either, so the one
+// place left fails; the player is told why, and no other place is offered.
+TEST_F(ProgramTest, ReadOnlyFolderWithoutHomeIsTold) {
+    if (const auto status = rerunUnprivileged()) {
+        EXPECT_EQ(*status, 0) << "the run as nobody failed";
+        return;
+    }
+    const QString folder = m_dir.filePath("program");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QByteArray home = qgetenv("HOME");
+    qunsetenv("HOME");
+    qunsetenv("XDG_DATA_HOME");
+    start(folder);
+    m_window->Txt(6).setText("nowhere to go");
+    close();
+    qputenv("HOME", home);
+    ASSERT_EQ(m_asked.size(), 1);
+    EXPECT_NE(m_asked.at(0).error, 0);
+    EXPECT_FALSE(m_asked.at(0).path.startsWith(folder));
+    EXPECT_TRUE(m_asked.at(0).dataFolder.isEmpty());
 }

@@ -46,10 +46,10 @@ TEST_F(InputBurst, WheelAndEnterFloodEndsRight) {
     for (int q = 1; q <= QuoteCount; ++q)
         m_window->Txt(q).setText(q <= CorrectQuotes ? mainTitle(q).toUpper()
                                                     : QStringLiteral("rien à voir %1").arg(q));
-    // The wheel reaches the list whichever control is under it.
+    // The wheel reaches the list whichever control is under it (a label: the box that draws it).
     const QList<QWidget*> targets = {m_window->Txt(1).widget(), m_window->Txt(30).widget(),
-                                     m_window->VScroll.widget(), m_window->LblTitre.widget(),
-                                     m_window->Pfx(20).widget()};
+                                     m_window->VScroll.widget(), m_window->LblTitre.container(),
+                                     m_window->Pfx(20).container()};
 
     const int max = m_window->VScroll.max();
     ASSERT_GT(max, 150) << "the list must be taller than the viewport for this test";

@@ -1,6 +1,5 @@
 #include "programfixture.h"
 
-#include "atomicfile.h"
 #include "content.h"
 #include "cp1252.h"
 #include "tables.h"
@@ -20,7 +19,6 @@ void ProgramTest::SetUp() {
 
 void ProgramTest::TearDown() {
     m_window.reset();
-    setWriteLimitForTesting(-1);
     if (m_oldDataHome.isNull())
         qunsetenv("XDG_DATA_HOME");
     else
@@ -29,13 +27,21 @@ void ProgramTest::TearDown() {
 
 window::FrmTalbry& ProgramTest::start(const QString& folder) {
     // The error box would end the test program; the message is recorded instead.
-    m_window = std::make_unique<window::FrmTalbry>(
-        window::FrmTalbryOptions{.programFolder = folder,
-                                 .programName = programName(),
-                                 .screenSize = QSizeF(15360, 11520),
-                                 .fatal = [this](const QString& message) {
-                                     m_fatalMessages.append(message);
-                                 }});
+    m_window = std::make_unique<window::FrmTalbry>(window::FrmTalbryOptions{
+        .programFolder = folder,
+        .programName = programName(),
+        .screenSize = QSizeF(15360, 11520),
+        .writeAnswers = m_writer,
+        .askAfterFailedSave =
+            [this](const window::FailedSave& failure) {
+                m_asked.append(failure);
+                return m_choices.isEmpty() ? window::FailedSaveChoice::QuitWithoutSaving
+                                           : m_choices.takeFirst();
+            },
+        .fatal =
+            [this](const QString& message) {
+                m_fatalMessages.append(message);
+            }});
     m_window->loadAndShow();
     return *m_window;
 }

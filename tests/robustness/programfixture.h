@@ -44,6 +44,12 @@ protected:
     QTemporaryDir m_data;
     std::unique_ptr<window::FrmTalbry> m_window;
     QStringList m_fatalMessages;
+    // The window's writer (empty: the engine's), and the player's answers when a save at
+    // closing fails: each question asked is recorded, the choices given are used in turn, and
+    // once they run out the player quits without saving.
+    window::AnswersWriter m_writer;
+    QList<window::FailedSave> m_asked;
+    QList<window::FailedSaveChoice> m_choices;
 
 private:
     QByteArray m_oldDataHome;

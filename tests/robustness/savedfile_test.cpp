@@ -3,6 +3,7 @@
 // more memory than a small one, a file reached through a symbolic link is read and saved where
 // the link points, and a save cut off halfway or refused by the disk leaves the earlier file whole.
 #include "atomicfile.h"
+#include "cutoffsave.h"
 #include "judge.h"
 #include "savedanswers.h"
 
@@ -17,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -177,8 +179,8 @@ TEST(SavedAnswersSymlink, DanglingLinkReadsAsNoFile) {
     EXPECT_EQ(readSavedAnswers(link), QStringList(SavedLineCount));
 }
 
-// The test seam cuts a save off after a given number of bytes: the save reports failure, the old
-// file stays whole and no temporary file is left beside it; without the limit the same save works.
+// A save cut off after a given number of bytes reports failure with the disk's reason, the old
+// file stays whole and no temporary file is left beside it; with room enough the same save works.
 TEST(SaveCutOff, OldFileStaysWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath("mervane.REP");
@@ -188,16 +190,14 @@ TEST(SaveCutOff, OldFileStaysWhole) {
     answers[29] = "a new last answer";
 
     for (const qint64 limit : {qint64{0}, qint64{7}, qint64{60}}) {
-        setWriteLimitForTesting(limit);
-        EXPECT_FALSE(writeSavedAnswers(path, answers)) << "limit " << limit;
-        setWriteLimitForTesting(-1);
+        const FileWrite result = testsupport::saveCutOff(path, answers, limit);
+        EXPECT_FALSE(result) << "limit " << limit;
+        EXPECT_EQ(result.error, ENOSPC) << "limit " << limit;
         EXPECT_EQ(readBytes(path), "old\r\n") << "limit " << limit;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                   QStringList({"mervane.REP"}));
     }
-    setWriteLimitForTesting(1 << 20);
-    EXPECT_TRUE(writeSavedAnswers(path, answers));
-    setWriteLimitForTesting(-1);
+    EXPECT_TRUE(testsupport::saveCutOff(path, answers, 1 << 20));
     EXPECT_EQ(readSavedAnswers(path), answers);
 }
 
@@ -219,12 +219,15 @@ TEST(SaveRefusedByTheDisk, OldFileStaysWhole) {
         std::signal(SIGXFSZ, SIG_IGN); // a refused write then fails with EFBIG instead of killing
         const rlimit limit{100, 100};
         setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(writeSavedAnswers(path, answers) ? 1 : 0);
+        const FileWrite result = writeSavedAnswers(path, answers);
+        // 0: refused for the file size limit; 1: reported as done; 2: refused for another reason.
+        _exit(result ? 1 : result.error == EFBIG ? 0 : 2);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "child status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the refused save was reported as done";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: the refused save was reported as done; 2: wrong reason";
     EXPECT_EQ(readBytes(path), "old\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"mervane.REP"}));
 }

@@ -5,6 +5,7 @@
 #include "tables.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 using namespace mervane;
@@ -129,3 +131,246 @@ INSTANTIATE_TEST_SUITE_P(Signals, ProgramStopped,
                          ::testing::Values(StopSignal{"Term", SIGTERM}, StopSignal{"Int", SIGINT},
                                            StopSignal{"Hup", SIGHUP}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+namespace {
+
+// A copy of the built program in a folder of its own, run offscreen with its data folder inside
+// that folder too, so no run touches the real user's files.
+class ProgramRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(MERVANE_PROGRAM), program()));
+        ASSERT_TRUE(
+            QFile::setPermissions(program(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        m_environment = QProcessEnvironment::systemEnvironment();
+        m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath("data"));
+    }
+
+    QString program() const { return m_dir.filePath(QStringLiteral("mervane")); }
+    QString savedPath() const { return m_dir.filePath(QStringLiteral("mervane.REP")); }
+    QString dataPath() const { return m_dir.filePath(QStringLiteral("data/mervane/mervane.REP")); }
+
+    void writeSaved(const QByteArray& bytes) {
+        QFile file(savedPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    void startIdle(QProcess& process) {
+        process.setWorkingDirectory(m_dir.path());
+        process.setProcessEnvironment(m_environment);
+        process.start(program(), {});
+        ASSERT_TRUE(process.waitForStarted(10'000));
+        ASSERT_TRUE(waitUntilIdle(process.processId())) << "the program never settled";
+    }
+
+    void stop(QProcess& process) {
+        ASSERT_EQ(::kill(pid_t(process.processId()), SIGTERM), 0);
+        ASSERT_TRUE(process.waitForFinished(15'000)) << "still running after the signal";
+    }
+
+    QTemporaryDir m_dir;
+    QProcessEnvironment m_environment;
+};
+
+} // namespace
+
+// Stopped by a signal with the answers file turned into a folder meanwhile: the answers go to the
+// data folder, the log says where and why, and the status stays 0.
+TEST_F(ProgramRun, FailedSaveAtASignalGoesToTheDataFolder) {
+    const QStringList titles = mainTitles();
+    writeSaved(fileOf(titles));
+    QProcess process;
+    startIdle(process);
+    ASSERT_TRUE(QFile::remove(savedPath()));
+    ASSERT_TRUE(QDir().mkdir(savedPath()));
+    stop(process);
+    const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << log.toStdString();
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("n'ont pas pu être enregistrées dans %1 : un dossier porte ce nom.")
+            .arg(savedPath())))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(dataPath())) << log.toStdString();
+    EXPECT_EQ(readBytes(dataPath()), fileOf(titles));
+}
+
+// The same with no data folder to fall back on (its place taken by a file): the log gives both
+// places and the reason, and the status is 1.
+TEST_F(ProgramRun, SaveFailingEverywhereEndsWithStatusOne) {
+    writeSaved(fileOf(mainTitles()));
+    QFile blocker(m_dir.filePath("data"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QProcess process;
+    startIdle(process);
+    ASSERT_TRUE(QFile::remove(savedPath()));
+    ASSERT_TRUE(QDir().mkdir(savedPath()));
+    stop(process);
+    const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains(savedPath() + QStringLiteral(" : un dossier porte ce nom.")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(dataPath() + QStringLiteral(" : "))) << log.toStdString();
+}
+
+// A file size limit (ulimit -f) does not kill the program in its save: the write fails as on a
+// full disk, the old file stays whole, and the log says why.
+TEST_F(ProgramRun, FileSizeLimitIsAFailedSaveNotADeath) {
+    QStringList answers = mainTitles();
+    const QByteArray old = fileOf(answers);
+    writeSaved(old);
+    QFile blocker(m_dir.filePath("data"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QProcess process;
+    process.setChildProcessModifier([] {
+        const rlimit limit{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    startIdle(process);
+    stop(process);
+    const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "killed, by SIGXFSZ?";
+    EXPECT_EQ(process.exitCode(), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("fichier trop grand"))) << log.toStdString();
+    EXPECT_EQ(readBytes(savedPath()), old);
+}
+
+// No display at all: one line that says so and how to run the program, status 1, no abort.
+TEST_F(ProgramRun, NoDisplayIsToldInOneLine) {
+    QProcessEnvironment environment = m_environment;
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program(), {});
+    ASSERT_TRUE(process.waitForFinished(15'000));
+    const QByteArray log = process.readAllStandardError();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "aborted";
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(log.count('\n'), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains("aucun affichage graphique")) << log.toStdString();
+    EXPECT_TRUE(log.contains("QT_QPA_PLATFORM=offscreen")) << log.toStdString();
+}
+
+// A second start on the same answers file asks the first to the front and ends; the first goes on
+// and still saves. Once the first is killed outright, its lock is stale and a new start runs.
+TEST_F(ProgramRun, OneWindowPerAnswersFile) {
+    const QStringList titles = mainTitles();
+    writeSaved(fileOf(titles));
+    QProcess first;
+    startIdle(first);
+
+    QProcess second;
+    second.setWorkingDirectory(m_dir.path());
+    second.setProcessEnvironment(m_environment);
+    second.start(program(), {});
+    ASSERT_TRUE(second.waitForFinished(15'000)) << "a second window opened";
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardError().contains("premier plan"));
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    ASSERT_EQ(::kill(pid_t(first.processId()), SIGKILL), 0);
+    ASSERT_TRUE(first.waitForFinished(10'000));
+    QProcess third;
+    startIdle(third);
+    EXPECT_EQ(third.state(), QProcess::Running) << "the stale lock was not taken over";
+    stop(third);
+    EXPECT_EQ(third.exitCode(), 0);
+    EXPECT_EQ(readBytes(savedPath()), fileOf(titles));
+}
+
+// Under an address-space limit (ulimit -v 128 MB, where helper threads could not start and the
+// first paint waited for them for ever), the program starts, answers a stop and saves.
+TEST_F(ProgramRun, StartsAndStopsUnderAMemoryLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#else
+    QStringList saved = mainTitles();
+    saved[0] = saved[0].toLower();
+    writeSaved(fileOf(saved));
+    QProcess process;
+    process.setChildProcessModifier([] {
+        const rlimit limit{128ul << 20, 128ul << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+    });
+    startIdle(process);
+    stop(process);
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(readBytes(savedPath()), fileOf(mainTitles()));
+#endif
+}
+
+namespace {
+
+// The lowest file descriptor number a process has free: the next one it would open.
+int lowestFreeDescriptor(qint64 pid) {
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    QList<int> open;
+    for (const QString& name : fds.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        open.append(name.toInt());
+    int free = 0;
+    while (open.contains(free))
+        ++free;
+    return free;
+}
+
+} // namespace
+
+// Out of file descriptors when the save comes (the limit lowered to what is open): both places
+// fail, the log says why, and the status is 1.
+TEST_F(ProgramRun, TooFewFileDescriptorsIsToldAndNotZero) {
+#if defined(__SANITIZE_ADDRESS__)
+    // UBSan checks whether memory is readable through a pipe of its own, which it cannot open
+    // then, and reports a sound object as having no vptr.
+    GTEST_SKIP() << "the sanitizers' own checks need file descriptors the test takes away";
+#endif
+    const QByteArray old = fileOf(mainTitles());
+    writeSaved(old);
+    QProcess process;
+    startIdle(process);
+    const rlim_t limit = rlim_t(lowestFreeDescriptor(process.processId()));
+    const rlimit lowered{limit, limit};
+    ASSERT_EQ(::prlimit(pid_t(process.processId()), RLIMIT_NOFILE, &lowered, nullptr), 0);
+    stop(process);
+    const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("trop de fichiers ouverts")), 2) << log.toStdString();
+    EXPECT_EQ(readBytes(savedPath()), old);
+}
+
+// The program's folder renamed while it runs: the folder it started from is gone, which the rule
+// for where the file lives treats as a folder that takes no file, so the answers go to the data
+// folder; nothing is lost.
+TEST_F(ProgramRun, RenamedFolderSavesToTheDataFolder) {
+    const QString folder = m_dir.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(QFile::rename(program(), folder + QStringLiteral("/mervane")));
+    const QStringList titles = mainTitles();
+    {
+        QStringList lowered;
+        for (const QString& title : titles)
+            lowered.append(title.toLower());
+        QFile file(folder + QStringLiteral("/mervane.REP"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(fileOf(lowered));
+    }
+    QProcess process;
+    process.setWorkingDirectory(m_dir.path());
+    process.setProcessEnvironment(m_environment);
+    process.start(folder + QStringLiteral("/mervane"), {});
+    ASSERT_TRUE(process.waitForStarted(10'000));
+    ASSERT_TRUE(waitUntilIdle(process.processId()));
+    ASSERT_TRUE(QDir().rename(folder, m_dir.filePath(QStringLiteral("renamed"))));
+    stop(process);
+    const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 0) << log.toStdString();
+    EXPECT_EQ(readBytes(dataPath()), fileOf(titles));
+}

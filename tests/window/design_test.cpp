@@ -2,14 +2,18 @@
 #include "windowfixture.h"
 
 #include "content.h"
+#include "itemlayer.h"
 #include "layout.h"
 #include "site.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
+
+#include <algorithm>
 
 using namespace mervane::window;
 using mervane::LineCount;
@@ -23,8 +27,15 @@ const QString CodeTip =
     QStringLiteral("Ce code vous permet de valider votre nombre de réponses sur "
                    "le classement permanent de mervane.example");
 
+// Place in the drawing order among the siblings of its kind: a windowless control among its
+// container's items, a windowed one among the container's child widgets.
 int stackIndex(const forms::Control& control) {
-    return static_cast<int>(control.widget()->parentWidget()->children().indexOf(control.widget()));
+    if (const auto* item = dynamic_cast<const forms::WindowlessControl*>(&control)) {
+        const auto& items = forms::ItemLayer::find(item->container())->items();
+        return static_cast<int>(std::find(items.begin(), items.end(), item) - items.begin());
+    }
+    const QWidget* widget = dynamic_cast<const forms::WindowedControl&>(control).widget();
+    return static_cast<int>(widget->parentWidget()->children().indexOf(widget));
 }
 
 } // namespace
@@ -52,7 +63,7 @@ TEST_F(Design, HeaderTextsAndToolTips) {
     };
     for (const Text& t : texts) {
         EXPECT_EQ(t.label.caption(), t.caption);
-        EXPECT_EQ(t.label.widget()->toolTip(), t.toolTip) << t.caption.toStdString();
+        EXPECT_EQ(t.label.toolTip(), t.toolTip) << t.caption.toStdString();
     }
     EXPECT_EQ(w.window()->windowTitle(), QStringLiteral("Mervane"));
     EXPECT_EQ(SiteAddress, QStringLiteral("https://www.mervane.example/"));
@@ -77,7 +88,19 @@ TEST_F(Design, NumberedQuotesWithTheirLines) {
 // every size the desktop asks for.
 TEST_F(Design, CursorsAndIcon) {
     FrmTalbry& w = start();
-    EXPECT_EQ(w.LblSite.widget()->cursor().shape(), Qt::PointingHandCursor);
+    // The site label is drawn by the header box, which shows its cursor while the mouse is over
+    // it and its own elsewhere.
+    QWidget* header = w.LblSite.container();
+    ASSERT_TRUE(header->hasMouseTracking());
+    const auto moveTo = [header](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, header->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(header, &move);
+        return header->cursor().shape();
+    };
+    EXPECT_EQ(moveTo(w.LblSite.pixelRect().center()), Qt::PointingHandCursor);
+    EXPECT_EQ(moveTo(w.LblTitre.pixelRect().center()), Qt::ArrowCursor);
+    EXPECT_EQ(moveTo(w.LblSite.pixelRect().topLeft()), Qt::PointingHandCursor);
     for (int q = 1; q <= QuoteCount; ++q)
         EXPECT_EQ(w.CadreT(q).widget()->cursor().shape(), Qt::IBeamCursor) << q;
     const QIcon icon = w.window()->windowIcon();

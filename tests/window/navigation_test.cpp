@@ -2,7 +2,6 @@
 // site link, on the real window.
 #include "navigationfixture.h"
 
-#include "labelwidget.h"
 #include "layout.h"
 #include "site.h"
 
@@ -35,7 +34,7 @@ float bottomOf(const forms::Control& c) {
 int measuresOfLines(const FrmTalbry& w) {
     int total = 0;
     for (int l = 1; l <= LineCount; ++l)
-        total += static_cast<const forms::LabelWidget*>(w.Pfx(l).widget())->measureCount();
+        total += w.Pfx(l).measureCount();
     return total;
 }
 
@@ -393,7 +392,7 @@ TEST_F(SiteLink, ClickOpensTheSiteOnce) {
     FrmTalbry& w = startActive();
     w.VScroll.setValue(700);
     QWidget* focused = QApplication::focusWidget();
-    QTest::mouseClick(w.LblSite.widget(), Qt::LeftButton);
+    QTest::mouseClick(w.LblSite.container(), Qt::LeftButton, {}, w.LblSite.pixelRect().center());
     ASSERT_EQ(urls.opened.size(), 1);
     EXPECT_EQ(urls.opened.front(), QUrl(SiteAddress));
     EXPECT_EQ(w.VScroll.value(), 700);
@@ -427,7 +426,8 @@ TEST_F(SiteLink, ShellCallAndItsAnswerIgnored) {
         };
         FrmTalbry& w = startActive();
         const int windows = int(QApplication::topLevelWidgets().size());
-        QTest::mouseClick(w.LblSite.widget(), Qt::LeftButton);
+        QTest::mouseClick(w.LblSite.container(), Qt::LeftButton, {},
+                          w.LblSite.pixelRect().center());
         ASSERT_EQ(calls.size(), 1u);
         const ShellCall& call = calls.front();
         EXPECT_EQ(call.owner, static_cast<platform::Handle>(w.window()->winId()));

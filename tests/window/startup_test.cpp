@@ -6,9 +6,15 @@
 #include "layout.h"
 #include "verdict.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
 
 using namespace mervane::window;
 using mervane::QuoteCount;
@@ -215,13 +221,17 @@ TEST_F(ShutDown, AnswersComeBackAtTheNextStart) {
     EXPECT_EQ(again.LblNbR.caption(), QStringLiteral("1"));
 }
 
-// A save that cannot be made is dropped without a word, and the window still closes.
-TEST_F(ShutDown, FailedSaveIsSwallowed) {
+// A save at closing that cannot be made is told in a message box, over the window that stays
+// open: where, why, and the three choices. Saving in the data folder puts the answers there.
+TEST_F(ShutDown, FailedSaveIsToldInAMessageBox) {
     // The program folder is a plain file, so nothing can be created in it.
     const QString notAFolder = m_dir.filePath(QStringLiteral("plain-file"));
     QFile plain(notAFolder);
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
+    QTemporaryDir data;
+    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
 
     m_window = std::make_unique<FrmTalbry>(
         FrmTalbryOptions{.programFolder = notAFolder,
@@ -229,7 +239,47 @@ TEST_F(ShutDown, FailedSaveIsSwallowed) {
                          .screenSize = mervane::window::testing::LargeScreen});
     m_window->loadAndShow();
     m_window->Txt(1).setText(QStringLiteral("abc"));
+
+    QString text;
+    QStringList buttons;
+    bool windowShown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        poll.stop();
+        text = box->text();
+        windowShown = m_window->window()->isVisible();
+        QAbstractButton* dataFolder = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            buttons.append(button->text());
+            if (button->text().contains(QStringLiteral("dossier de données")))
+                dataFolder = button;
+        }
+        if (dataFolder != nullptr)
+            dataFolder->click();
+        else
+            box->reject();
+    });
+    poll.start(20);
     close();
+    const QString dataFile =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/mervane.REP";
+    qputenv("XDG_DATA_HOME", oldDataHome);
+
     EXPECT_TRUE(m_fatalMessages.isEmpty());
+    EXPECT_TRUE(windowShown);
+    EXPECT_EQ(text,
+              QStringLiteral("Vos réponses n'ont pas pu être enregistrées dans %1 : "
+                             "dossier introuvable.")
+                  .arg(QDir::toNativeSeparators(notAFolder + QStringLiteral("/mervane.REP"))));
+    EXPECT_EQ(buttons, QStringList({QStringLiteral("Réessayer"),
+                                    QStringLiteral("Enregistrer dans mon dossier de données"),
+                                    QStringLiteral("Quitter sans enregistrer")}));
     EXPECT_EQ(QFileInfo(notAFolder).size(), 0);
+    ASSERT_TRUE(dataFile.startsWith(data.path()));
+    QFile saved(dataFile);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("abc\r\n"));
 }

@@ -136,11 +136,11 @@ INSTANTIATE_TEST_SUITE_P(Controls, WheelTarget,
                                                       }},
                                            TargetCase{"SiteLabel",
                                                       [](FrmTalbry& w) {
-                                                          return w.LblSite.widget();
+                                                          return w.LblSite.container();
                                                       }},
                                            TargetCase{"ScoreLabel",
                                                       [](FrmTalbry& w) {
-                                                          return w.LblNbR.widget();
+                                                          return w.LblNbR.container();
                                                       }},
                                            TargetCase{"HeaderStrip",
                                                       [](FrmTalbry& w) {
@@ -152,11 +152,11 @@ INSTANTIATE_TEST_SUITE_P(Controls, WheelTarget,
                                                       }},
                                            TargetCase{"DialogueLine",
                                                       [](FrmTalbry& w) {
-                                                          return w.Pfx(2).widget();
+                                                          return w.Pfx(2).container();
                                                       }},
                                            TargetCase{"Verdict",
                                                       [](FrmTalbry& w) {
-                                                          return w.Retour(4).widget();
+                                                          return w.Retour(4).container();
                                                       }},
                                            TargetCase{"Viewport",
                                                       [](FrmTalbry& w) {

@@ -1,0 +1,52 @@
+#pragma once
+// One window per answers file: two windows on the same file would each save over the other's
+// answers. The first start holds a lock named after the file and listens on a local socket of the
+// same name; a second start finds the lock held, asks the first to come to the front and ends. A
+// lock whose owner is gone (killed, crashed) is taken over.
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace forms {
+class Form;
+}
+
+namespace mervane::app {
+
+class SingleInstance : public QObject {
+public:
+    // Takes the lock for answersPath, when it can.
+    explicit SingleInstance(const QString& answersPath);
+    ~SingleInstance() override;
+
+    // True when this run holds the lock (or no lock can be had at all, in which case the program
+    // runs as it always did rather than not at all).
+    bool isFirst() const { return m_first; }
+    // For a second run: asks the first one to come to the front. False when it did not answer.
+    bool bringFirstToFront();
+    // For the first run: called, from the event loop, whenever a later start asks.
+    void onRaiseRequest(std::function<void()> raise);
+
+private:
+    QString m_name;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer m_server;
+    std::function<void()> m_raise;
+    bool m_first = true;
+};
+
+// The file this program saves its answers to (where the program keeps them, see
+// window/savedlocation.h), found without making any folder.
+QString answersFileOfThisProgram();
+
+// The second run's side: asks the first window to the front and says so; the status to end with.
+int raiseRunningWindow(SingleInstance& instance);
+// The first run's side: the window to the front, restored if it was minimized.
+void raiseWindow(forms::Form& form);
+
+} // namespace mervane::app

@@ -1,0 +1,60 @@
+#include "textdecoding.h"
+
+#include "cp1252.h"
+
+#include <algorithm>
+
+namespace mervane {
+
+namespace {
+
+bool hasMultiByte(QByteArrayView bytes) {
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+}
+
+} // namespace
+
+std::optional<ByteOrderMark> byteOrderMark(QByteArrayView start) {
+    if (start.startsWith("\xEF\xBB\xBF"))
+        return ByteOrderMark{TextEncoding::Utf8, 3};
+    if (start.startsWith("\xFF\xFE"))
+        return ByteOrderMark{TextEncoding::Utf16LE, 2};
+    if (start.startsWith("\xFE\xFF"))
+        return ByteOrderMark{TextEncoding::Utf16BE, 2};
+    return std::nullopt;
+}
+
+Utf16ToUtf8::Utf16ToUtf8(TextEncoding utf16)
+    : m_decoder(utf16 == TextEncoding::Utf16BE ? QStringDecoder::Utf16BE
+                                               : QStringDecoder::Utf16LE) {}
+
+QByteArray Utf16ToUtf8::operator()(QByteArrayView chunk) {
+    const QString text = m_decoder.decode(chunk);
+    return text.toUtf8();
+}
+
+bool looksLikeUtf8(const QList<QByteArray>& lines, const QList<bool>& cutShort) {
+    bool multiByte = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        // Stateful for a cut line, so that a sequence cut at its end is not counted as an error.
+        if (i < cutShort.size() && cutShort.at(i))
+            decoder = QStringDecoder(QStringDecoder::Utf8);
+        [[maybe_unused]] const QString text = decoder.decode(lines.at(i));
+        if (decoder.hasError())
+            return false;
+        multiByte = multiByte || hasMultiByte(lines.at(i));
+    }
+    return multiByte;
+}
+
+QString decodeLine(QByteArrayView line, TextEncoding encoding) {
+    if (encoding == TextEncoding::Cp1252)
+        return cp1252::decode(line);
+    // Stateful: a sequence left open at the end stays in the decoder and is dropped with it.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    return decoder.decode(line);
+}
+
+} // namespace mervane

@@ -1,0 +1,94 @@
+#pragma once
+// A control without a window of its own (a label, a shape): an item of its container, kept in
+// the container's list in creation order, which is the order they are drawn in (later ones
+// above). The container paints its items under its windowed children, finds the item under the
+// mouse for clicks, cursors and tooltips, and tells assistive technology about them (see
+// itemlayer.h). A change repaints only the item's rectangle.
+
+#include "control.h"
+
+#include <QAccessible>
+#include <QCursor>
+#include <QFont>
+
+#include <optional>
+
+class QPainter;
+
+namespace forms {
+
+class ItemLayer;
+
+class WindowlessControl : public Control {
+public:
+    ~WindowlessControl() override;
+
+    void setToolTip(const QString& tip) override;
+    QString toolTip() const override { return m_toolTip; }
+    void setBackColor(const QColor& colour) override;
+    QColor backColor() const override;
+    void setForeColor(const QColor& colour) override;
+    QColor foreColor() const override;
+    void setFont(const FontSpec& font) override;
+    QFont font() const override; // its own, or its container's
+    void setCursor(const QCursor& cursor) override;
+    const std::optional<QCursor>& cursor() const { return m_cursor; }
+    void zOrderBack() override; // under every other item of its container
+    QRect pixelRect() const override { return m_rect; }
+    QAccessibleInterface* accessibleInterface() const override;
+
+    // The widget that draws it: its container's client.
+    QWidget* container() const;
+
+    // What assistive technology hears of it besides its text; a hidden item is left out of its
+    // container's children.
+    void setAccessibleName(const QString& name);
+    QString accessibleName() const { return m_accessibleName; }
+    void setAccessibleDescription(const QString& description);
+    QString accessibleDescription() const { return m_accessibleDescription; }
+    void setAccessibleHidden(bool hidden) { m_accessibleHidden = hidden; }
+    bool isAccessibleHidden() const { return m_accessibleHidden; }
+
+    // What the container asks of its items.
+    virtual void paint(QPainter& painter) const = 0; // clipped to pixelRect()
+    virtual bool takesMouse() const { return false; }
+    virtual void clicked() {}
+    // The left button went down on it (twice: a double click), moved while down, or the player
+    // asked for its context menu (false: it has none).
+    virtual void mouseDown(QPoint /*at*/, bool /*doubleClick*/) {}
+    virtual void mouseDrag(QPoint /*at*/) {}
+    virtual bool contextMenu(QPoint /*globalPos*/) { return false; }
+    virtual QAccessible::Role accessibleRole() const = 0;
+    virtual QString accessibleText() const { return {}; }
+
+protected:
+    explicit WindowlessControl(Container& parent);
+    void applyGeometry() override;
+    void applyVisible(bool visible) override;
+    void applyFont(const QFont& font) override;
+    // The font changed (its own or, when it has none, its container's).
+    virtual void fontChanged() {}
+
+    double dpi() const;
+    QBrush backBrush() const;
+    QBrush containerBrush(QPalette::ColorRole (QWidget::*role)() const) const;
+    void repaint() const; // its rectangle
+    // Tells a listening screen reader that its accessible name or description changed.
+    void notifyAccessible(QAccessible::Event event) const;
+
+private:
+    friend class ItemLayer;
+    QPointer<ItemLayer> m_layer;
+    QRect m_rect;
+    std::optional<QFont> m_font;
+    std::optional<QColor> m_fore;
+    std::optional<QColor> m_back;
+    std::optional<QCursor> m_cursor;
+    QString m_toolTip;
+    QString m_accessibleName;
+    QString m_accessibleDescription;
+    bool m_accessibleHidden = false;
+    mutable QAccessible::Id m_accessibleId = 0; // 0: no interface made yet
+};
+
+} // namespace forms

@@ -1,0 +1,19 @@
+#pragma once
+// What the player and the log are told when the answers could not be saved.
+
+#include <QString>
+
+namespace mervane::window {
+
+// The reason of a failed write in the player's words, from the system's error number (0: none
+// given): "disque plein", "un dossier porte ce nom", ...
+QString failureReason(int error);
+
+// "Vos réponses n'ont pas pu être enregistrées dans <path> : <reason>."
+QString failedSaveMessage(const QString& path, int error);
+
+// One line on standard error, prefixed with the program's name, flushed at once (the program may
+// be ending).
+void logLine(const QString& line);
+
+} // namespace mervane::window

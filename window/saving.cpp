@@ -1,0 +1,136 @@
+// Saving the answers as the player goes, and what happens when a save fails: at closing the
+// player is asked, with nobody to ask the data folder is tried and the log told.
+#include "frmtalbry.h"
+
+#include "design.h"
+#include "msgbox.h"
+#include "savedanswers.h"
+#include "savedlocation.h"
+#include "savefailure.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace mervane::window {
+
+namespace {
+
+// The choices of the box, in this order.
+enum Choice { RetryChoice, DataFolderChoice, QuitChoice };
+
+FailedSaveChoice askInMessageBox(forms::Form& owner, const FailedSave& failure) {
+    QStringList choices{QStringLiteral("Réessayer")};
+    if (!failure.dataFolder.isEmpty())
+        choices.append(QStringLiteral("Enregistrer dans mon dossier de données"));
+    choices.append(QStringLiteral("Quitter sans enregistrer"));
+    const QString detail =
+        failure.dataFolder.isEmpty()
+            ? QStringLiteral("Libérez de la place ou corrigez le problème, puis réessayez.")
+            : QStringLiteral("Votre dossier de données est %1.")
+                  .arg(QDir::toNativeSeparators(QFileInfo(failure.dataFolder).path()));
+    // Escape tries again: the one choice that can lose nothing.
+    const int chosen =
+        forms::msgBox(owner, forms::MsgBoxIcon::Warning,
+                      failedSaveMessage(failure.path, failure.error), detail, choices, 0, 0);
+    if (chosen == 0)
+        return FailedSaveChoice::Retry;
+    if (chosen == int(choices.size()) - 1)
+        return FailedSaveChoice::QuitWithoutSaving;
+    return FailedSaveChoice::SaveInDataFolder;
+}
+
+// Where the answers may go instead of path; empty when path is already there.
+QString dataFolderInsteadOf(const QString& path, const QString& programName) {
+    const QString data = dataFolderLocation(programName);
+    return QFileInfo(data).absoluteFilePath() == QFileInfo(path).absoluteFilePath() ? QString()
+                                                                                    : data;
+}
+
+} // namespace
+
+FileWrite FrmTalbry::writeAnswersTo(const QString& path, const QStringList& answers) const {
+    return m_options.writeAnswers ? m_options.writeAnswers(path, answers)
+                                  : writeSavedAnswers(path, answers);
+}
+
+// Called after every judgement. A save here is what keeps the answers when the program cannot
+// reach its normal end (the display gone, the machine switched off): at most the field being
+// typed in is lost. The same rule as at closing decides whether a file is written at all.
+void FrmTalbry::saveAsYouPlay() {
+    if (!m_loaded)
+        return;
+    const QStringList answers = fieldTexts();
+    if (answers == m_lastSaved || !hasAnyAnswer(answers))
+        return;
+    const QString path = savedAnswersPath();
+    const FileWrite result = writeAnswersTo(path, answers);
+    if (result) {
+        m_lastSaved = answers;
+        showBackgroundSaveFailed(false);
+        return;
+    }
+    // No box while playing: it would come back at every answer as long as the disk stays full.
+    // The title says it and the log names the reason once; closing asks the player.
+    if (result.error != m_backgroundError)
+        logLine(failedSaveMessage(path, result.error));
+    m_backgroundError = result.error;
+    showBackgroundSaveFailed(true);
+}
+
+void FrmTalbry::showBackgroundSaveFailed(bool failed) {
+    if (!failed)
+        m_backgroundError = -1;
+    const QString caption = design::frmTalbryDesign().form.caption;
+    setCaption(failed ? caption + QStringLiteral(" – réponses non enregistrées") : caption);
+}
+
+bool FrmTalbry::saveAskingThePlayer(const QStringList& answers) {
+    const QString programName = m_options.programName.value_or(forms::exeName());
+    QString path = savedAnswersPath();
+    for (;;) {
+        const FileWrite result = writeAnswersTo(path, answers);
+        if (result)
+            return true;
+        const FailedSave failure{path, result.error, dataFolderInsteadOf(path, programName)};
+        const FailedSaveChoice choice = m_options.askAfterFailedSave
+                                            ? m_options.askAfterFailedSave(failure)
+                                            : askInMessageBox(*this, failure);
+        switch (choice) {
+        case FailedSaveChoice::Retry:
+            break;
+        case FailedSaveChoice::SaveInDataFolder:
+            if (!failure.dataFolder.isEmpty()) {
+                path = failure.dataFolder;
+                QDir().mkpath(QFileInfo(path).path());
+            }
+            break;
+        case FailedSaveChoice::QuitWithoutSaving:
+            logLine(failedSaveMessage(path, result.error) +
+                    QStringLiteral(" Le joueur a choisi de quitter sans enregistrer."));
+            return true;
+        }
+    }
+}
+
+bool FrmTalbry::saveUnattended(const QStringList& answers) {
+    const QString path = savedAnswersPath();
+    const FileWrite result = writeAnswersTo(path, answers);
+    if (result)
+        return true;
+    logLine(failedSaveMessage(path, result.error));
+    const QString data =
+        dataFolderInsteadOf(path, m_options.programName.value_or(forms::exeName()));
+    if (data.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(data).path());
+    const FileWrite instead = writeAnswersTo(data, answers);
+    if (!instead) {
+        logLine(failedSaveMessage(data, instead.error));
+        return false;
+    }
+    logLine(QStringLiteral("Vos réponses ont été enregistrées dans %1 à la place.")
+                .arg(QDir::toNativeSeparators(data)));
+    return true;
+}
+
+} // namespace mervane::window
