@@ -26,8 +26,4 @@ std::int16_t toInt16(double value) {
         std::clamp(roundHalfEven(value), double{Int16Min}, double{Int16Max}));
 }
 
-std::int16_t mul16(std::int32_t a, std::int32_t b) {
-    return saturate16(std::int64_t{a} * std::int64_t{b});
-}
-
 } // namespace mervane

@@ -30,6 +30,5 @@ constexpr std::int16_t add16(std::int32_t a, std::int32_t b) {
 constexpr std::int16_t sub16(std::int32_t a, std::int32_t b) {
     return saturate16(std::int64_t{a} - std::int64_t{b});
 }
-std::int16_t mul16(std::int32_t a, std::int32_t b);
 
 } // namespace mervane

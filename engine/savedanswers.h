@@ -29,7 +29,8 @@ QString SavedAnswersPath(const QString& folder, const QString& programName);
 // stops after the 30th line, so memory stays bounded whatever the file holds.
 // Throws SavedAnswersError when the file exists but cannot be read.
 QStringList readSavedAnswers(const QString& path);
-// The same rules on a device open for reading; reads until it gives no more data.
+// The same reading (line ends, the 32767-character cut, 30 lines at most) on a device open for
+// reading; reads until it gives no more data.
 QStringList readSavedAnswers(QIODevice& device);
 
 // Writes the 30 answers (missing entries empty) as they are, each followed by CR LF, in

@@ -83,12 +83,6 @@ QString readTitle(const QStringList& store, int column, const StoreKeys& keys) {
 
 } // namespace
 
-QString AnswerTable::cell(int variant, int quote, int position) const {
-    if (position < 1 || position > TitleLength)
-        return {};
-    return title(variant, quote).mid(position - 1, 1);
-}
-
 const QString& AnswerTable::title(int variant, int quote) const {
     static const QString none;
     if (!validTitleIndex(variant, quote))

@@ -34,9 +34,8 @@ struct StoreKeys {
 // Answers(variant, quote, position): 4 x 30 x 67 cells, each empty or one character.
 class AnswerTable {
 public:
-    // 1-based indices; an empty string for an empty cell.
-    QString cell(int variant, int quote, int position) const;
-    // The title spelled by the variant's cells up to the first empty one ("" when absent).
+    // 1-based indices. The title spelled by the variant's cells up to the first empty one ("" when
+    // absent).
     const QString& title(int variant, int quote) const;
     void setTitle(int variant, int quote, const QString& title); // at most 67 characters
 
@@ -54,7 +53,8 @@ private:
     std::array<QString, QuoteCount> m_codes;
 };
 
-// store: the 68 answer-store strings. Throws ContentError as the reading rules say.
+// store: the 68 answer-store strings. Throws ContentError when the store is not 68 strings, a
+// column names a quote outside 1..30 or a fifth title for one, or a row it reads is too short.
 AnswerTable BuildAnswers(const QStringList& store, const StoreKeys& keys);
 // codeStore: the six code-store strings. Throws ContentError.
 CodeTable BuildCodes(const QStringList& codeStore, const StoreKeys& keys);

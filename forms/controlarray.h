@@ -1,5 +1,6 @@
 #pragma once
-// A control array with the 1-based (or 0-based) indices the window's rules use.
+// A control array indexed as the window's handlers index it: quotes 1 to 30, lines 1 to 44 (or
+// from 0 where an array starts there).
 
 #include <cassert>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// The top-level window as the window's rules expect it: outer size and position in twips, state,
+// The top-level window as the window's handlers expect it: outer size and position in twips, state,
 // and the Load, Resize and Unload events.
 //
 // Width, height, left and top are the window's outer geometry, the window manager's frame

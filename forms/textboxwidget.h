@@ -1,6 +1,7 @@
 #pragma once
 // The widget behind a TextBox: a frameless line edit that hands character keys to KeyPress
-// first and reports focus changes the way the window's rules count them.
+// first and reports focus changes as the player makes them: a focus lost to a popup or to another
+// window and then given back to the same field is neither a LostFocus nor a GotFocus.
 
 #include <QLineEdit>
 

@@ -34,8 +34,4 @@ int toPixels(double twips, const QWidget* widget) {
     return toPixels(twips, logicalDpi(widget));
 }
 
-double toTwips(int pixels, const QWidget* widget) {
-    return toTwips(pixels, logicalDpi(widget));
-}
-
 } // namespace forms

@@ -17,6 +17,5 @@ int toPixels(double twips, double dpi);
 double toTwips(int pixels, double dpi);
 
 int toPixels(double twips, const QWidget* widget);
-double toTwips(int pixels, const QWidget* widget);
 
 } // namespace forms

@@ -19,8 +19,6 @@ void checkTable(const mervane::AnswerTable& answers) {
             check(title.size() <= mervane::TitleLength, "a title longer than 67 characters");
             if (v > 1 && !title.isEmpty())
                 check(!answers.title(v - 1, q).isEmpty(), "a variant after a gap");
-            for (int p = 1; p <= mervane::TitleLength; ++p)
-                check(answers.cell(v, q, p) == title.mid(p - 1, 1), "a cell off its title");
         }
     }
 }

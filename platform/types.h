@@ -43,7 +43,6 @@ inline constexpr WParam PM_REMOVE = 1;
 
 inline constexpr std::uint32_t WM_MOUSEWHEEL = 0x020A;
 inline constexpr std::uint32_t WM_MOUSEHWHEEL = 0x020E;
-inline constexpr int WHEEL_DELTA = 120;
 
 // Button and key state in the low word of a wheel message's wParam.
 inline constexpr std::uint32_t MK_LBUTTON = 0x0001;

@@ -1,6 +1,7 @@
 #pragma once
-// The quiz window: its controls in their design places, the handlers the rules name, and the
-// private routines that judge an answer and bring the verdict and the header up to date.
+// The quiz window: its controls in their design places, its handlers (named after their control
+// and event: Form_Load, Txt_KeyPress, VScroll_Change, ...), and the private routines that judge
+// an answer and bring the verdict and the header up to date.
 
 #include "atomicfile.h"
 #include "controlarray.h"

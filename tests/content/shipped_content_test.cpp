@@ -2,6 +2,7 @@
 
 #include "cp1252.h"
 #include "judge.h"
+#include "quizfiles.h"
 #include "tables.h"
 #include "verdict.h"
 
@@ -14,16 +15,10 @@
 namespace mervane::content {
 namespace {
 
+using mervane::testing::mainTitles;
+
 AnswerTable shippedAnswers() {
     return BuildAnswers(answerStore(), storeKeys());
-}
-
-QStringList mainTitles() {
-    const AnswerTable answers = shippedAnswers();
-    QStringList titles;
-    for (int q = 1; q <= QuoteCount; ++q)
-        titles.append(answers.title(1, q));
-    return titles;
 }
 
 QString swappedCase(const QString& text) {

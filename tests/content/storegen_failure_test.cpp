@@ -33,8 +33,10 @@ void PrintTo(const ContentCase& c, std::ostream* os) {
 
 class StoreGenContentFailure : public ::testing::TestWithParam<ContentCase> {};
 
-// Content that the reader could not rebuild, or that breaks the quiz's rules, is refused with a
-// message naming the quote or constant at fault.
+// Content that the reader could not rebuild, or that the quiz cannot show (a title over 67
+// characters, five titles or none, a character outside Windows-1252, a code that is not six
+// capitals and digits or that another quote has, a quote with more or fewer lines than the
+// layout places), is refused with a message naming the quote or constant at fault.
 TEST_P(StoreGenContentFailure, IsRefusedNamingTheCulprit) {
     QuizSource source = sampleQuiz();
     GetParam().spoil(source);

@@ -4,6 +4,7 @@
 
 #include "content.h"
 #include "layout.h"
+#include "quizfiles.h"
 #include "site.h"
 #include "tables.h"
 
@@ -19,6 +20,7 @@
 
 using namespace mervane::desktop::testing;
 using mervane::QuoteCount;
+using mervane::testing::mainTitle;
 using mervane::window::FrmTalbry;
 
 namespace {
@@ -35,12 +37,6 @@ std::string nameOf(const forms::Control& control) {
 std::string descriptionOf(const forms::Control& control) {
     QAccessibleInterface* face = accessible(control);
     return face ? face->text(QAccessible::Description).toStdString() : std::string("(none)");
-}
-
-QString mainTitle(int quote) {
-    static const mervane::AnswerTable table =
-        mervane::BuildAnswers(mervane::content::answerStore(), mervane::content::storeKeys());
-    return table.title(1, quote);
 }
 
 class Accessibility : public ::testing::Test {

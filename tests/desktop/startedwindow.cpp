@@ -2,9 +2,11 @@
 
 #include "layout.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace mervane::desktop::testing {
 
@@ -17,8 +19,10 @@ std::unique_ptr<StartedWindow> startWindow() {
     started->form->loadAndShow();
     if (!QTest::qWaitForWindowExposed(started->form->window()))
         return nullptr;
-    // The window system's own answers to the start-up sizes arrive through the event queue.
-    QTest::qWait(50);
+    // The window system's own answers to the start-up sizes wait in its queue: deliver them, and
+    // what the form posts in reply, before anyone reads the geometry.
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QCoreApplication::processEvents();
     return started;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace mervane;
 
 namespace {
@@ -32,6 +34,10 @@ struct Example {
     qint16 score;
     QString text;
 };
+
+void PrintTo(const Example& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class JudgeExample : public testing::TestWithParam<Example> {};
 

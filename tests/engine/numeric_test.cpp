@@ -25,7 +25,4 @@ TEST(Int16, Saturates) {
     EXPECT_EQ(add16(100, -30), 70);
     EXPECT_EQ(sub16(-32768, 1), -32768);
     EXPECT_EQ(sub16(65, 64), 1);
-    EXPECT_EQ(mul16(200, 200), 32767);
-    EXPECT_EQ(mul16(-200, 200), -32768);
-    EXPECT_EQ(mul16(-12, 11), -132);
 }

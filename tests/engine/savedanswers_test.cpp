@@ -1,5 +1,6 @@
 #include "atomicfile.h"
 #include "judge.h"
+#include "quizfiles.h"
 #include "savedanswers.h"
 
 #include <QBuffer>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 using namespace mervane;
 
@@ -92,7 +95,7 @@ private:
     qint64 m_capacity;
 };
 
-class SavedAnswersFile : public testing::Test {
+class SavedAnswersFile : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString path = dir.filePath("mervane.REP");
@@ -120,7 +123,11 @@ struct LineCase {
     QStringList first;
 };
 
-class SavedAnswersLines : public testing::TestWithParam<LineCase> {};
+void PrintTo(const LineCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SavedAnswersLines : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(SavedAnswersLines, SplitLikeTheFile) {
     QStringList expected(SavedLineCount);
@@ -137,19 +144,8 @@ TEST_P(SavedAnswersLines, SplitLikeTheFile) {
     EXPECT_EQ(readSavedAnswers(trickle), expected);
 }
 
-QByteArray numberedLines(int count) {
-    QByteArray bytes;
-    for (int i = 1; i <= count; ++i)
-        bytes += "line" + QByteArray::number(i) + "\r\n";
-    return bytes;
-}
-
-QStringList numberedAnswers(int count) {
-    QStringList answers;
-    for (int i = 1; i <= count; ++i)
-        answers.append(QStringLiteral("line%1").arg(i));
-    return answers;
-}
+using mervane::testing::numberedAnswers;
+using mervane::testing::numberedFile;
 
 // Lines in UTF-16 with its byte-order mark, as an editor saves them.
 QByteArray utf16File(const QStringList& lines, QSysInfo::Endian order) {
@@ -174,7 +170,7 @@ QStringList accentedAnswers(int count) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SavedAnswersLines,
-    testing::Values(
+    ::testing::Values(
         LineCase{"ZeroBytes", "", {}}, LineCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
         LineCase{"LastLineWithoutEnd", "a\r\nb", {"a", "b"}},
         LineCase{"LoneCr", "a\rb\rc", {"a", "b", "c"}},
@@ -183,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"LfThenCr", "a\n\rb", {"a", "", "b"}},
         LineCase{"EmptyAndSpaces", "\r\n  \r\n\tx\r\n", {"", "  ", "\tx"}},
         LineCase{"Accents", "\xC9t\xE9 \x80\x9C\r\n", {"Été €œ"}},
-        LineCase{"ThirtyFiveLines", numberedLines(35), numberedAnswers(30)},
-        LineCase{"EndsAfterThirtyEvenWithoutEnd", numberedLines(30) + "extra", numberedAnswers(30)},
+        LineCase{"ThirtyFiveLines", numberedFile(35), numberedAnswers(30)},
+        LineCase{"EndsAfterThirtyEvenWithoutEnd", numberedFile(30) + "extra", numberedAnswers(30)},
         // Written by another editor: UTF-8 with or without its mark, UTF-16 with it.
         LineCase{"Utf8WithMark", "\xEF\xBB\xBFLe M\xC3\xA9pris\r\nb\r\n", {"Le Mépris", "b"}},
         LineCase{"Utf8WithoutMark",

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 using namespace mervane;
@@ -35,19 +37,13 @@ TEST(BuildAnswers, ColumnsAreReadRightToLeft) {
         BuildAnswers(test::answerStore({{3, "Second"}, {9, "Other"}, {3, "Main"}}), Keys);
     EXPECT_EQ(variants(answers, 3), QStringList({"Main", "Second", "", ""}));
     EXPECT_EQ(variants(answers, 9), QStringList({"Other", "", "", ""}));
-    for (int v = 1; v <= VariantCount; ++v) {
-        for (int p = 1; p <= TitleLength; ++p)
-            EXPECT_EQ(answers.cell(v, 4, p), QString());
-    }
+    EXPECT_EQ(variants(answers, 4), QStringList({"", "", "", ""}));
 }
 
-// Cells hold one character each, up to the title's end, and nothing after it.
+// A title's cells end at its terminator: its accented characters are kept, nothing follows.
 TEST(BuildAnswers, CellsSpellTheTitle) {
     const AnswerTable answers = BuildAnswers(test::answerStore({{1, "Été"}}), Keys);
-    EXPECT_EQ(answers.cell(1, 1, 1), "É");
-    EXPECT_EQ(answers.cell(1, 1, 3), "é");
-    EXPECT_EQ(answers.cell(1, 1, 4), "");
-    EXPECT_EQ(answers.cell(1, 1, 67), "");
+    EXPECT_EQ(answers.title(1, 1), QStringLiteral("Été"));
 }
 
 // An empty title leaves its variant free for the next column of the same quote.
@@ -64,7 +60,6 @@ TEST(BuildAnswers, FullLengthTitleIsReadToTheLastRow) {
         title.append(QChar(u'a' + i % 26));
     const AnswerTable answers = BuildAnswers(test::answerStore({{2, title}}), Keys);
     EXPECT_EQ(answers.title(1, 2), title);
-    EXPECT_EQ(answers.cell(1, 2, 67), QString(title.back()));
 }
 
 // A stored code equal to the threshold stands for itself; one below it is reflected.
@@ -85,12 +80,17 @@ TEST(BuildAnswers, BelowTheTerminatorIsNeverRead) {
     EXPECT_EQ(variants(answers, 1), QStringList({"Hi", "", "", ""}));
 }
 
-// Store content that breaks the rules stops the build with a message naming the place.
+// An answer store that names a quote outside 1..30, a fifth title for one quote, a row too short
+// where it is read, or has too few strings stops the build with a message naming the place.
 struct BadStore {
     const char* name;
     QStringList store;
     const char* fragment;
 };
+
+void PrintTo(const BadStore& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class BuildAnswersRejects : public testing::TestWithParam<BadStore> {};
 

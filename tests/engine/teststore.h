@@ -1,6 +1,6 @@
 #pragma once
-// Hand-built stores for the engine tests: the reading rules turned around, so each test can say
-// which titles and codes it means and let the helper scramble them.
+// Hand-built stores for the engine tests: BuildAnswers and BuildCodes run backwards, so each test
+// can say which titles and codes it means and let the helper scramble them.
 
 #include "tables.h"
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <limits>
 
 using namespace mervane;
@@ -13,6 +15,10 @@ struct Border {
     Rgb colour;
     bool bold;
 };
+
+void PrintTo(const Border& row, std::ostream* out) {
+    *out << "score " << row.score << ": " << row.caption;
+}
 
 class VerdictBorder : public testing::TestWithParam<Border> {};
 
@@ -81,6 +87,10 @@ struct CodeExample {
     qint32 x;
     const char* code;
 };
+
+void PrintTo(const CodeExample& row, std::ostream* out) {
+    *out << "x " << row.x << " gives " << row.code;
+}
 
 class CodeDigits : public testing::TestWithParam<CodeExample> {};
 

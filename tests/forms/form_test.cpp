@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -112,6 +113,10 @@ TEST_F(FormTest, ASpontaneousResizeIsReportedOnce) {
 // even when the window manager delivers its maximized geometry only afterwards, or passes
 // through a partly restored geometry (one side back, the other still maximized) on the way.
 enum class Leftover { None, MaximizedGeometry, PartlyRestored };
+void PrintTo(Leftover leftover, std::ostream* out) {
+    const char* names[] = {"None", "MaximizedGeometry", "PartlyRestored"};
+    *out << names[static_cast<int>(leftover)];
+}
 class MaximizeTest : public FormTest, public testing::WithParamInterface<Leftover> {};
 
 TEST_P(MaximizeTest, AMaximizeTurnedIntoANormalWindowStaysNormal) {
@@ -269,6 +274,13 @@ struct HiddenStateCase {
     std::vector<forms::WindowState> setDuringLoad;
     forms::WindowState shown;
 };
+void PrintTo(const HiddenStateCase& row, std::ostream* out) {
+    const char* names[] = {"Normal", "Minimized", "Maximized"};
+    *out << "set during load:";
+    for (const forms::WindowState state : row.setDuringLoad)
+        *out << " " << names[static_cast<int>(state)];
+    *out << "; shown " << names[static_cast<int>(row.shown)];
+}
 class HiddenStateTest : public testing::TestWithParam<HiddenStateCase> {};
 
 TEST_P(HiddenStateTest, ShowingRaisesNoResizeForStatesReportedAtLoad) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 class ScrollBarTest : public testing::Test {
@@ -58,6 +60,10 @@ struct ValueCase {
     qint16 asked;
     qint16 expected;
 };
+
+void PrintTo(const ValueCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class ScrollBarRange : public ScrollBarTest, public testing::WithParamInterface<ValueCase> {};
 

@@ -41,10 +41,11 @@ struct Scene {
         form.window()->show();
     }
 
-    // What the window shows at a point of the box, once the updates asked for are painted.
+    // What the window shows at a point of the box, once the updates asked for are painted: they
+    // wait in the event queue as the window's update request, which delivering the posted events
+    // paints before the grab.
     QColor shown(QPoint pixel) {
         QApplication::processEvents();
-        QTest::qWait(5);
         const QImage image = form.window()->screen()->grabWindow(form.window()->winId()).toImage();
         return image.pixelColor(box.client()->mapTo(form.window(), pixel));
     }

@@ -24,6 +24,10 @@ struct KeyCase {
     const char16_t* result;
 };
 
+void PrintTo(const KeyCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class TextBoxKeys : public testing::TestWithParam<KeyCase> {};
 
 // KeyPress sees the Windows-1252 code of each character key; 0 cancels the key, another code

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct TwipsCase {
@@ -9,6 +11,10 @@ struct TwipsCase {
     double dpi;
     int pixels;
 };
+
+void PrintTo(const TwipsCase& row, std::ostream* out) {
+    *out << row.twips << " twips at " << row.dpi << " dpi";
+}
 
 class TwipsToPixels : public testing::TestWithParam<TwipsCase> {};
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 using mervane::testing::caseName;
@@ -18,6 +19,10 @@ struct Case {
     const char* name;
     QString text;
 };
+
+void PrintTo(const Case& row, std::ostream* out) {
+    *out << row.name;
+}
 
 const QString longLine =
     QStringLiteral("Tu sais, ce n'est pas parce qu'on a rien à dire qu'il faut fermer sa gueule, "

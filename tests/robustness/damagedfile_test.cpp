@@ -1,5 +1,6 @@
-// Damaged and unusual saved answers files through the real start-up of the window: each starts as
-// the reading rules say (no crash, no error box), and the next save writes the 30 fields back as
+// Damaged and unusual saved answers files through the real start-up of the window: each starts with
+// what the reader makes of it (lines cut at CR LF, lone CR or lone LF, at most 30, each at most
+// 32767 characters; no crash, no error box), and the next save writes the 30 fields back as
 // CR LF lines; where the file held bytes of every kind, they come back unchanged.
 #include "programfixture.h"
 #include "unprivileged.h"
@@ -35,28 +36,11 @@ QByteArray everyByteBut(QByteArrayView left) {
     return bytes;
 }
 
-QByteArray numberedLines(int count) {
-    QByteArray bytes;
-    bytes.reserve(count * 12);
-    for (int i = 1; i <= count; ++i)
-        bytes += "ans" + QByteArray::number(i) + "\r\n";
-    return bytes;
-}
-
-QStringList numberedAnswers(int count) {
-    QStringList answers;
-    for (int i = 1; i <= count; ++i)
-        answers.append(QStringLiteral("ans%1").arg(i));
-    return answers;
-}
+using mervane::testing::numberedAnswers;
+using mervane::testing::numberedFile;
 
 void makeSparseGigabyteLine(const QString& path) {
-    constexpr qint64 Gigabyte = qint64{1} << 30;
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(file.resize(Gigabyte));
-    ASSERT_TRUE(file.seek(Gigabyte));
-    ASSERT_EQ(file.write("\r\nsecond\r\n"), 10);
+    ASSERT_TRUE(mervane::testing::writeSparseGigabyteLine(path));
 }
 
 struct DamagedFile {
@@ -69,7 +53,7 @@ struct DamagedFile {
 
 std::function<void(const QString&)> bytesFile(QByteArray bytes) {
     return [bytes](const QString& path) {
-        ASSERT_TRUE(ProgramTest::writeBytes(path, bytes));
+        ASSERT_TRUE(writeBytes(path, bytes));
     };
 }
 
@@ -77,7 +61,8 @@ class DamagedFileStart : public ProgramTest, public ::testing::WithParamInterfac
 
 } // namespace
 
-// Each damaged file starts the window with the fields the rules give, and closing saves the fields.
+// Each damaged file starts the window to its end (judged, counted, laid out) with the fields the
+// reader makes of it, and closing saves the fields (or, when all are empty, leaves the file).
 TEST_P(DamagedFileStart, StartsAndSavesBack) {
     GetParam().make(savedPath());
     const QByteArray before = readBytes(savedPath());
@@ -88,10 +73,16 @@ TEST_P(DamagedFileStart, StartsAndSavesBack) {
     EXPECT_EQ(fields.mid(0, GetParam().firstFields.size()), GetParam().firstFields);
     for (int q = int(GetParam().firstFields.size()) + 1; q <= QuoteCount; ++q)
         EXPECT_EQ(fields.at(q - 1), QString()) << "field " << q;
+    EXPECT_EQ(m_window->LblNbR.caption(), QStringLiteral("0")) << "no damaged answer is right";
+    EXPECT_EQ(m_window->Retour(1).caption(), GetParam().firstFields.value(0).isEmpty()
+                                                 ? QStringLiteral("?")
+                                                 : QStringLiteral("Faux"));
+    EXPECT_FLOAT_EQ(m_window->ZoneP1.width(), 12825) << "start-up went on to the layout";
 
     close();
     EXPECT_TRUE(m_fatalMessages.isEmpty()) << m_fatalMessages.join('\n').toStdString();
-    EXPECT_EQ(readBytes(savedPath()), fileOf(fields));
+    const bool allEmpty = fields.join(QString()).isEmpty();
+    EXPECT_EQ(readBytes(savedPath()), allEmpty ? before : fileOf(fields));
     if (GetParam().sameBytesAfterSave) {
         EXPECT_EQ(readBytes(savedPath()), before);
     }
@@ -99,35 +90,37 @@ TEST_P(DamagedFileStart, StartsAndSavesBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFileStart,
-    ::testing::Values(DamagedFile{"BinaryBytes",
-                                  bytesFile(thirtyLines(everyByteBut("\r\n"))),
-                                  {cp1252::decode(everyByteBut("\r\n"))},
-                                  true},
-                      DamagedFile{"NulBytes",
-                                  bytesFile(thirtyLines(QByteArray("a\0b\0\0", 5))),
-                                  {QString::fromUtf16(u"a\u0000b\u0000\u0000", 5)},
-                                  true},
-                      DamagedFile{"UndefinedCp1252Bytes",
-                                  bytesFile(thirtyLines("\x81\x8D\x8F\x90\x9D")),
-                                  {QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D")},
-                                  true},
-                      DamagedFile{"MillionLines", bytesFile(numberedLines(1000 * 1000)),
-                                  numberedAnswers(30), false},
-                      DamagedFile{"LoneCr", bytesFile("a\rb\rc"), {"a", "b", "c"}, false},
-                      DamagedFile{"LoneLf", bytesFile("a\nb\n\nc\n"), {"a", "b", "", "c"}, false},
-                      DamagedFile{"GigabyteLine",
-                                  makeSparseGigabyteLine,
-                                  {QString(MaxAnswerLength, QChar(0)), "second"},
-                                  false},
-                      DamagedFile{"Symlink",
-                                  [](const QString& path) {
-                                      const QString target = path + ".target";
-                                      ASSERT_TRUE(
-                                          ProgramTest::writeBytes(target, thirtyLines("linked")));
-                                      ASSERT_TRUE(QFile::link(target, path));
-                                  },
-                                  {"linked"},
-                                  true}),
+    ::testing::Values(
+        DamagedFile{"BinaryBytes",
+                    bytesFile(thirtyLines(everyByteBut("\r\n"))),
+                    {cp1252::decode(everyByteBut("\r\n"))},
+                    true},
+        DamagedFile{"NulBytes",
+                    bytesFile(thirtyLines(QByteArray("a\0b\0\0", 5))),
+                    {QString::fromUtf16(u"a\u0000b\u0000\u0000", 5)},
+                    true},
+        DamagedFile{"UndefinedCp1252Bytes",
+                    bytesFile(thirtyLines("\x81\x8D\x8F\x90\x9D")),
+                    {QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D")},
+                    true},
+        DamagedFile{"MillionLines", bytesFile(numberedFile(1000 * 1000)), numberedAnswers(30),
+                    false},
+        DamagedFile{"Empty", bytesFile(QByteArray()), {}, true},
+        DamagedFile{"NoLineEnds", bytesFile(QByteArray(5000, 'z')), {QString(5000, u'z')}, false},
+        DamagedFile{"LoneCr", bytesFile("a\rb\rc"), {"a", "b", "c"}, false},
+        DamagedFile{"LoneLf", bytesFile("a\nb\n\nc\n"), {"a", "b", "", "c"}, false},
+        DamagedFile{"GigabyteLine",
+                    makeSparseGigabyteLine,
+                    {QString(MaxAnswerLength, QChar(0)), "second"},
+                    false},
+        DamagedFile{"Symlink",
+                    [](const QString& path) {
+                        const QString target = path + ".target";
+                        ASSERT_TRUE(writeBytes(target, thirtyLines("linked")));
+                        ASSERT_TRUE(QFile::link(target, path));
+                    },
+                    {"linked"},
+                    true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A file that is there but cannot be read shows the error box (which ends the program) and the

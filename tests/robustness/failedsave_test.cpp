@@ -51,7 +51,7 @@ struct FailedSaveCase {
 class FailedSaveTest : public ProgramTest, public ::testing::WithParamInterface<FailedSaveCase> {};
 
 void writeOldFile(const QString& path) {
-    ASSERT_TRUE(ProgramTest::writeBytes(path, OldFile));
+    ASSERT_TRUE(writeBytes(path, OldFile));
 }
 
 } // namespace
@@ -173,15 +173,44 @@ TEST_F(ProgramTest, VanishedProgramFolderSavesToTheDataFolder) {
     EXPECT_EQ(readBytes(dataPath()), fileOf(expected));
 }
 
+namespace {
+
+// A small tmpfs in the program folder, unmounted at tear-down whatever the test did, so that a
+// failed assertion never leaves a mount behind the temporary folder.
+class FullDisk : public ProgramTest {
+protected:
+    void TearDown() override {
+        // The window first: nothing of it may hold the mount busy.
+        m_window.reset();
+        if (m_mounted)
+            ::umount(QFile::encodeName(m_folder).constData());
+        ProgramTest::TearDown();
+    }
+
+    // False when this machine gives no right to mount.
+    bool mount() {
+        m_folder = m_dir.filePath("disk");
+        if (!QDir().mkdir(m_folder))
+            return false;
+        m_mounted =
+            ::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", 0, "size=64k") == 0;
+        return m_mounted;
+    }
+
+    QString m_folder;
+    bool m_mounted = false;
+};
+
+} // namespace
+
 // A real full disk, told as such: a small tmpfs holding the old file and a filler that leaves too
 // little room for the new one. Needs the right to mount, which only some machines give; without it
 // the test says so.
-TEST_F(ProgramTest, FullDiskKeepsTheOldFile) {
-    const QString folder = m_dir.filePath("disk");
-    ASSERT_TRUE(QDir().mkdir(folder));
-    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0)
+TEST_F(FullDisk, KeepsTheOldFile) {
+    if (!mount())
         GTEST_SKIP() << "cannot mount a tmpfs here (" << std::strerror(errno)
                      << "); the cut-off cases cover the same path through the write seam";
+    const QString& folder = m_folder;
     const QString path = folder + "/mervane.REP";
     ASSERT_TRUE(writeBytes(path, OldFile));
     // Fill what is left, so that any new file of more than a few bytes cannot be written.
@@ -199,7 +228,6 @@ TEST_F(ProgramTest, FullDiskKeepsTheOldFile) {
 
     const QByteArray left = readBytes(path);
     const QStringList entries = entriesOf(folder);
-    ::umount(QFile::encodeName(folder).constData());
     EXPECT_TRUE(m_fatalMessages.isEmpty());
     ASSERT_EQ(m_asked.size(), 1);
     EXPECT_EQ(m_asked.at(0).error, ENOSPC) << std::strerror(m_asked.at(0).error);

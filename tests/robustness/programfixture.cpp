@@ -1,7 +1,5 @@
 #include "programfixture.h"
 
-#include "content.h"
-#include "cp1252.h"
 #include "tables.h"
 
 #include <QFile>
@@ -62,36 +60,6 @@ QStringList ProgramTest::fieldTexts() const {
 QString ProgramTest::dataPath() const {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
            QStringLiteral("/mervane.REP");
-}
-
-QString ProgramTest::mainTitle(int quote) {
-    static const AnswerTable table = BuildAnswers(content::answerStore(), content::storeKeys());
-    return table.title(1, quote);
-}
-
-QStringList ProgramTest::mainTitles() {
-    QStringList titles;
-    for (int q = 1; q <= QuoteCount; ++q)
-        titles.append(mainTitle(q));
-    return titles;
-}
-
-QByteArray ProgramTest::fileOf(const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += cp1252::encode(line) + "\r\n";
-    return bytes;
-}
-
-QByteArray ProgramTest::readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool ProgramTest::writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
 }
 
 } // namespace mervane::robustness

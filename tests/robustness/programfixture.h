@@ -3,6 +3,7 @@
 // folder, errors recorded instead of shown, and the saved answers file at hand.
 
 #include "frmtalbry.h"
+#include "quizfiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,15 +16,13 @@
 
 namespace mervane::robustness {
 
-class ProgramTest : public ::testing::Test {
-public:
-    static QString mainTitle(int quote);
-    static QStringList mainTitles();
-    // Lines in Windows-1252, each with CR LF.
-    static QByteArray fileOf(const QStringList& lines);
-    static QByteArray readBytes(const QString& path);
-    static bool writeBytes(const QString& path, const QByteArray& bytes);
+using mervane::testing::fileOf;
+using mervane::testing::mainTitle;
+using mervane::testing::mainTitles;
+using mervane::testing::readBytes;
+using mervane::testing::writeBytes;
 
+class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -5,6 +5,7 @@
 #include "atomicfile.h"
 #include "cutoffsave.h"
 #include "judge.h"
+#include "quizfiles.h"
 #include "savedanswers.h"
 
 #include <QDir>
@@ -28,15 +29,8 @@ using namespace mervane;
 
 namespace {
 
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using mervane::testing::readBytes;
+using mervane::testing::writeBytes;
 
 // Thirty CR LF lines as the program writes them, the first one given.
 QByteArray fileWithFirstLine(const QByteArray& first) {
@@ -76,7 +70,7 @@ struct LineBytes {
     friend void PrintTo(const LineBytes& row, std::ostream* out) { *out << row.name; }
 };
 
-class SavedLineBytes : public testing::TestWithParam<LineBytes> {};
+class SavedLineBytes : public ::testing::TestWithParam<LineBytes> {};
 
 // Reading a file and saving what was read gives back the very same bytes.
 TEST_P(SavedLineBytes, SurviveReadAndNextSave) {
@@ -92,16 +86,16 @@ TEST_P(SavedLineBytes, SurviveReadAndNextSave) {
     EXPECT_EQ(readBytes(path), original);
 }
 
-INSTANTIATE_TEST_SUITE_P(Damaged, SavedLineBytes,
-                         testing::Values(LineBytes{"UndefinedInCp1252", "\x81\x8D\x8F\x90\x9D"},
-                                         LineBytes{"NulBytes", QByteArray("\0a\0\0b\0", 6)},
-                                         LineBytes{"EveryByteButLineEnds",
-                                                   everyByteBut({'\r', '\n'})},
-                                         LineBytes{"HighHalf", everyByteBut({}).mid(0x80)},
-                                         LineBytes{"ElfHeader", QByteArray("\x7F"
-                                                                           "ELF\x02\x01\x01\0\0\0",
-                                                                           10)}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Damaged, SavedLineBytes,
+    ::testing::Values(LineBytes{"UndefinedInCp1252", "\x81\x8D\x8F\x90\x9D"},
+                      LineBytes{"NulBytes", QByteArray("\0a\0\0b\0", 6)},
+                      LineBytes{"EveryByteButLineEnds", everyByteBut({'\r', '\n'})},
+                      LineBytes{"HighHalf", everyByteBut({}).mid(0x80)},
+                      LineBytes{"ElfHeader", QByteArray("\x7F"
+                                                        "ELF\x02\x01\x01\0\0\0",
+                                                        10)}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // A 1 GiB line (a sparse file, so cheap to make) is read in bounded memory: the first answer is cut
 // at the field's length and the line after it still comes through. Measured in a child process so
@@ -109,15 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Damaged, SavedLineBytes,
 TEST(SavedAnswersMemory, GigabyteLineStaysSmall) {
     QTemporaryDir dir;
     const QString path = dir.filePath("mervane.REP");
-    constexpr qint64 Gigabyte = qint64{1} << 30;
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize(Gigabyte));
-        ASSERT_TRUE(file.seek(Gigabyte));
-        ASSERT_EQ(file.write("\r\nsecond\r\n"), 10);
-    }
-    ASSERT_GT(QFileInfo(path).size(), Gigabyte);
+    ASSERT_TRUE(mervane::testing::writeSparseGigabyteLine(path));
+    ASSERT_GT(QFileInfo(path).size(), qint64{1} << 30);
 
     int pipeEnds[2];
     ASSERT_EQ(pipe(pipeEnds), 0);

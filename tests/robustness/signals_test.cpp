@@ -1,10 +1,9 @@
 // The real program, told to stop by SIGTERM, SIGINT or SIGHUP, unloads as if its window had been
 // closed: it ends with status 0 and the saved answers file is rewritten from the fields.
-#include "content.h"
-#include "cp1252.h"
-#include "tables.h"
+#include "quizfiles.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -25,25 +24,9 @@ using namespace mervane;
 
 namespace {
 
-QStringList mainTitles() {
-    const AnswerTable table = BuildAnswers(content::answerStore(), content::storeKeys());
-    QStringList titles;
-    for (int q = 1; q <= QuoteCount; ++q)
-        titles.append(table.title(1, q));
-    return titles;
-}
-
-QByteArray fileOf(const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += cp1252::encode(line) + "\r\n";
-    return bytes;
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using mervane::testing::fileOf;
+using mervane::testing::mainTitles;
+using mervane::testing::readBytes;
 
 // State letter and CPU ticks (user + system) of a process, from /proc/<pid>/stat.
 std::optional<std::pair<char, long long>> processState(qint64 pid) {
@@ -58,8 +41,9 @@ std::optional<std::pair<char, long long>> processState(qint64 pid) {
     return std::pair{fields.at(0).at(0), fields.at(11).toLongLong() + fields.at(12).toLongLong()};
 }
 
-// Waits (up to 10 s) until the program sleeps in its event loop: asleep, with its CPU time
-// unchanged over several looks in a row.
+// Waits (up to 10 s) until the program sleeps in its event loop, its start-up done (the saved file
+// read): asleep, with its CPU time unchanged over several looks in a row. For the tests that
+// change the program's files under it once it has read them.
 bool waitUntilIdle(qint64 pid) {
     long long lastTicks = -1;
     int steady = 0;
@@ -73,6 +57,39 @@ bool waitUntilIdle(qint64 pid) {
         lastTicks = ticks;
         if (steady >= 3)
             return true;
+    }
+    return false;
+}
+
+// Whether the process catches the signal: its handler is installed (SigCgt in /proc/<pid>/status).
+std::optional<bool> catches(qint64 pid, int signal) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:")) {
+            bool ok = false;
+            const qulonglong mask = line.mid(7).trimmed().toULongLong(&ok, 16);
+            if (!ok)
+                return std::nullopt;
+            return (mask >> (signal - 1) & 1) != 0;
+        }
+    }
+    return std::nullopt;
+}
+
+// Waits (up to 10 s) until the program has put its handler in place for the signal, which it
+// does before it loads the window: from then on the signal is relayed to the event loop instead
+// of ending the program.
+bool waitUntilCatching(qint64 pid, int signal) {
+    QDeadlineTimer deadline(10'000);
+    while (!deadline.hasExpired()) {
+        const std::optional<bool> caught = catches(pid, signal);
+        if (!caught)
+            return false;
+        if (*caught)
+            return true;
+        QThread::msleep(2);
     }
     return false;
 }
@@ -116,7 +133,8 @@ TEST_P(ProgramStopped, SavesAndEndsNormally) {
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(program, {});
     ASSERT_TRUE(process.waitForStarted(10'000));
-    ASSERT_TRUE(waitUntilIdle(process.processId())) << "the program never settled";
+    ASSERT_TRUE(waitUntilCatching(process.processId(), GetParam().number))
+        << "the program never set its handler";
     // It has not saved anything yet: the file is still the one written above.
     ASSERT_EQ(readBytes(savedPath), fileOf(saved));
 

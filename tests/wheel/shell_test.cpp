@@ -1,33 +1,16 @@
 // The shell's open: an address goes to the desktop's handler for it.
 #include "shell.h"
+#include "urlrecorder.h"
 
-#include <QDesktopServices>
-#include <QObject>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 class Shell : public ::testing::Test {
 protected:
-    void SetUp() override {
-        QDesktopServices::setUrlHandler("https", &recorder, "open");
-        QDesktopServices::setUrlHandler("http", &recorder, "open");
-    }
-    void TearDown() override {
-        QDesktopServices::unsetUrlHandler("https");
-        QDesktopServices::unsetUrlHandler("http");
-    }
-    UrlRecorder recorder;
+    mervane::testing::UrlRecorder recorder;
     platform::ShellExecuteFn shellExecute = platform::systemShellExecute();
 };
 
@@ -49,5 +32,3 @@ TEST_F(Shell, ReportsWhetherTheAddressWasTaken) {
 }
 
 } // namespace
-
-#include "shell_test.moc"

@@ -6,7 +6,6 @@
 #include "form.h"
 #include "wheelctl.h"
 #include "wheeldcl.h"
-#include "wheeltarget.h"
 
 #include <QKeyEvent>
 #include <QMetaObject>
@@ -241,32 +240,6 @@ TEST_F(Wheel, ShutDownRemovesTheHookTwice) {
     EXPECT_NE(unhooks[0].result, 0);
     EXPECT_EQ(unhooks[1].hook, installed);
     EXPECT_EQ(unhooks[1].result, 0);
-}
-
-// The whole chain: a notch towards the user moves the scroll bar ten small changes down, one
-// away moves it back, whichever control the event is sent to.
-TEST_F(Wheel, WheelRotateMovesTheScrollBar) {
-    scroll.setMin(0);
-    scroll.setMax(4995);
-    scroll.setSmallChange(15);
-    int changes = 0;
-    scroll.change = [&] {
-        ++changes;
-    };
-    wheel->WheelRotate = [this](qint32& Delta, qint32&, qint32&, qint32&) {
-        Delta = wheel::wheelTarget(scroll.value(), scroll.min(), scroll.max(), scroll.smallChange(),
-                                   Delta);
-        scroll.setValue(static_cast<qint16>(Delta));
-    };
-    WheelDcl::installHook();
-
-    wheeltest::sendWheel(text.widget(), -120);
-    EXPECT_EQ(scroll.value(), 150);
-    wheeltest::sendWheel(scroll.widget(), -240);
-    EXPECT_EQ(scroll.value(), 300);
-    wheeltest::sendWheel(form.client(), 120);
-    EXPECT_EQ(scroll.value(), 150);
-    EXPECT_EQ(changes, 3);
 }
 
 // An error escaping the handler is the framework's to report; it never unwinds through the

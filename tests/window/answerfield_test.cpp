@@ -12,6 +12,8 @@
 
 using namespace mervane::window;
 using mervane::window::testing::caseName;
+using mervane::window::testing::fileOf;
+using mervane::window::testing::mainTitle;
 using mervane::window::testing::WindowTest;
 
 namespace {

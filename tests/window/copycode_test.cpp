@@ -10,6 +10,7 @@
 #include <QTest>
 
 using namespace mervane::window;
+using mervane::window::testing::mainTitle;
 using mervane::window::testing::WindowTest;
 
 namespace {

@@ -66,7 +66,6 @@ TEST_F(Design, HeaderTextsAndToolTips) {
         EXPECT_EQ(t.label.toolTip(), t.toolTip) << t.caption.toStdString();
     }
     EXPECT_EQ(w.window()->windowTitle(), QStringLiteral("Mervane"));
-    EXPECT_EQ(SiteAddress, QStringLiteral("https://www.mervane.example/"));
 }
 
 // Thirty numbered quotes with their dashes and dialogue lines.

@@ -13,7 +13,10 @@
 
 using namespace mervane::window;
 using mervane::window::testing::caseName;
+using mervane::window::testing::fileOf;
 using mervane::window::testing::Green;
+using mervane::window::testing::mainTitle;
+using mervane::window::testing::mainTitles;
 using mervane::window::testing::Red;
 using mervane::window::testing::WindowTest;
 
@@ -93,6 +96,10 @@ struct VerdictLook {
     bool green;
 };
 
+void PrintTo(const VerdictLook& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class VerdictOnScreen : public WindowTest, public ::testing::WithParamInterface<VerdictLook> {};
 
 // Each judgement shows its caption, the verdict colour on both controls, bold only for "Correct";
@@ -114,13 +121,11 @@ TEST_P(VerdictOnScreen, ShowsCaptionColourAndWeight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Verdicts, VerdictOnScreen,
-    ::testing::Values(VerdictLook{"Exact", [](int q) { return WindowTest::mainTitle(q).toLower(); },
-                                  "Correct", true},
-                      VerdictLook{"Empty", [](int) { return QStringLiteral("   "); }, "?", false},
-                      VerdictLook{"Wrong", [](int) { return Wrong; }, "Faux", false},
-                      VerdictLook{"NearMiss",
-                                  [](int q) { return swapped(WindowTest::mainTitle(q)); },
-                                  "Quasiment", false}),
+    ::testing::Values(
+        VerdictLook{"Exact", [](int q) { return mainTitle(q).toLower(); }, "Correct", true},
+        VerdictLook{"Empty", [](int) { return QStringLiteral("   "); }, "?", false},
+        VerdictLook{"Wrong", [](int) { return Wrong; }, "Faux", false},
+        VerdictLook{"NearMiss", [](int q) { return swapped(mainTitle(q)); }, "Quasiment", false}),
     caseName<VerdictLook>);
 
 struct TypedTitle {

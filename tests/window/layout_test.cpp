@@ -1,6 +1,7 @@
 // The quote layout computed alone, from the outer size and given line heights.
 #include "casename.h"
 #include "layout.h"
+#include "layoutfigures.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@ using namespace mervane::window;
 using mervane::LineCount;
 using mervane::QuoteCount;
 using mervane::testing::caseName;
+using mervane::window::testing::FrameCase;
+using mervane::window::testing::FrameCases;
+using mervane::window::testing::linesOf;
 
 namespace {
 
@@ -17,15 +21,6 @@ LineHeightFn uniform(float height) {
     return [height](int, float) {
         return height;
     };
-}
-
-// Lines of each quote, read back from the table.
-std::vector<int> linesOf(int quote) {
-    std::vector<int> lines;
-    for (int l = 1; l <= LineCount; ++l)
-        if (LineQuote()[static_cast<size_t>(l)] == quote)
-            lines.push_back(l);
-    return lines;
 }
 
 } // namespace
@@ -87,18 +82,7 @@ TEST(QuoteLayout, UniformLinesGiveTheDocumentedBands) {
     EXPECT_EQ(lay.vScrollMax + lay.vScrollLargeChange, lay.zoneP2Height);
 }
 
-namespace {
-struct FrameCase {
-    const char* name;
-    float W, H;
-    float zoneT1Width, zoneP1Width, zoneP1Height;
-    float vScrollLeft;
-    qint16 largeChange;
-    float pfxWidth, cadrePWidth, cadreTLeft, txtLeft, cadreRLeft, retourLeft;
-};
-} // namespace
-
-class FrameFigures : public testing::TestWithParam<FrameCase> {};
+class FrameFigures : public ::testing::TestWithParam<FrameCase> {};
 
 // The frame and the horizontal places follow the outer size at the start and the smallest size.
 TEST_P(FrameFigures, FollowTheOuterSize) {
@@ -122,12 +106,7 @@ TEST_P(FrameFigures, FollowTheOuterSize) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, FrameFigures,
-                         testing::Values(FrameCase{"Start", 13410, 10410, 13080, 12825, 9090, 12945,
-                                                   9090, 8565, 8740, 9225, 9240, 11670, 11685},
-                                         FrameCase{"Smallest", 7000, 1890, 6670, 6415, 570, 6535,
-                                                   570, 2155, 2330, 2815, 2830, 5260, 5275}),
-                         caseName<FrameCase>);
+INSTANTIATE_TEST_SUITE_P(Sizes, FrameFigures, ::testing::ValuesIn(FrameCases), caseName<FrameCase>);
 
 // Each line is measured once, in line order, at the line width of the viewport.
 TEST(QuoteLayout, MeasuresEachLineOnceInOrderAtTheLineWidth) {
@@ -177,9 +156,13 @@ struct RoundingCase {
     float bandHeight;   // CadreP(1): the block height rounded half to even, plus 90
     qint16 largeChange; // the viewport height rounded half to even
 };
+
+void PrintTo(const RoundingCase& row, std::ostream* out) {
+    *out << row.name;
+}
 } // namespace
 
-class SixteenBitFigures : public testing::TestWithParam<RoundingCase> {};
+class SixteenBitFigures : public ::testing::TestWithParam<RoundingCase> {};
 
 // The three integer figures round halves to even, and saturate where 16 bits would overflow.
 TEST_P(SixteenBitFigures, RoundHalfToEvenAndSaturate) {
@@ -190,11 +173,11 @@ TEST_P(SixteenBitFigures, RoundHalfToEvenAndSaturate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SixteenBitFigures,
-                         testing::Values(RoundingCase{"HalfDown", 194.5f, 10410.5f, 314, 9090},
-                                         RoundingCase{"HalfUp", 195.5f, 10411.5f, 316, 9092},
-                                         RoundingCase{"Fraction", 195.25f, 10410.75f, 315, 9091},
-                                         RoundingCase{"HugeLine", 40000, 10410, 32767, 9090},
-                                         RoundingCase{"HugeWindow", 195, 200000, 315, 32767}),
+                         ::testing::Values(RoundingCase{"HalfDown", 194.5f, 10410.5f, 314, 9090},
+                                           RoundingCase{"HalfUp", 195.5f, 10411.5f, 316, 9092},
+                                           RoundingCase{"Fraction", 195.25f, 10410.75f, 315, 9091},
+                                           RoundingCase{"HugeLine", 40000, 10410, 32767, 9090},
+                                           RoundingCase{"HugeWindow", 195, 200000, 315, 32767}),
                          caseName<RoundingCase>);
 
 // A very tall window: the viewport dwarfs the list and the maximum saturates below zero.

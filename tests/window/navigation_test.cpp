@@ -1,12 +1,12 @@
 // Scrolling the quote list, revealing a field that receives the focus, the answer frames and the
 // site link, on the real window.
 #include "navigationfixture.h"
+#include "urlrecorder.h"
 
 #include "layout.h"
 #include "site.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
@@ -20,9 +20,11 @@
 
 using namespace mervane::window;
 using mervane::LineCount;
+using mervane::testing::sendWheel;
+using mervane::testing::UrlRecorder;
 using mervane::window::testing::caseName;
+using mervane::window::testing::mainTitle;
 using mervane::window::testing::NavigationTest;
-using mervane::window::testing::UrlRecorder;
 using mervane::window::testing::ValueAtEachPaint;
 
 namespace {
@@ -373,16 +375,6 @@ TEST_F(ScrollBarFocus, ClickJudgesTheFieldLeft) {
 
 class SiteLink : public NavigationTest {
 protected:
-    void SetUp() override {
-        NavigationTest::SetUp();
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &urls, "open");
-    }
-    void TearDown() override {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        NavigationTest::TearDown();
-    }
     UrlRecorder urls;
 };
 
@@ -394,7 +386,8 @@ TEST_F(SiteLink, ClickOpensTheSiteOnce) {
     QWidget* focused = QApplication::focusWidget();
     QTest::mouseClick(w.LblSite.container(), Qt::LeftButton, {}, w.LblSite.pixelRect().center());
     ASSERT_EQ(urls.opened.size(), 1);
-    EXPECT_EQ(urls.opened.front(), QUrl(SiteAddress));
+    EXPECT_EQ(urls.opened.front(), QUrl(QStringLiteral("https://www.mervane.example/")))
+        << "the address the label's tooltip gives";
     EXPECT_EQ(w.VScroll.value(), 700);
     EXPECT_EQ(QApplication::focusWidget(), focused);
     EXPECT_TRUE(m_fatalMessages.isEmpty());

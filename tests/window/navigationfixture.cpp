@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QWheelEvent>
 
 namespace mervane::window::testing {
 
@@ -34,13 +33,6 @@ void NavigationTest::clearFocus() {
 float NavigationTest::heightForMaximum(qint16 maximum) const {
     // The maximum is the panel's height less the viewport's, and the viewport is H - 1320.
     return m_window->ZoneP2.height() - float(maximum) + 1320;
-}
-
-void NavigationTest::sendWheel(QWidget* widget, int amount) {
-    const QPointF local = QRectF(widget->rect()).center();
-    QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), QPoint(0, amount), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &event);
 }
 
 } // namespace mervane::window::testing

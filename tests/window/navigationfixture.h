@@ -1,15 +1,16 @@
 #pragma once
 // The window started and active, for tests of scrolling, focus and the wheel.
 
+#include "wheelevents.h"
 #include "windowfixture.h"
 
-#include <QList>
 #include <QObject>
-#include <QUrl>
 
 #include <vector>
 
 namespace mervane::window::testing {
+
+using mervane::testing::sendWheel;
 
 // The scroll value at each repaint of the window: one entry per step of a glide.
 class ValueAtEachPaint : public QObject {
@@ -25,15 +26,6 @@ private:
     const FrmTalbry& m_window;
 };
 
-// What the desktop was asked to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 class NavigationTest : public WindowTest {
 protected:
     // Started, shown and active, so that focus changes are real ones.
@@ -42,8 +34,6 @@ protected:
     void clearFocus();
     // The window height at which the layout sets this scroll maximum, at the current width.
     float heightForMaximum(qint16 maximum) const;
-    // A wheel event at the widget's centre, sent as the window system would deliver it there.
-    static void sendWheel(QWidget* widget, int amount);
 };
 
 } // namespace mervane::window::testing

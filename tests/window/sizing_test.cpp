@@ -1,4 +1,5 @@
 // The real window's sizing rules and its layout as applied to the controls.
+#include "layoutfigures.h"
 #include "windowfixture.h"
 
 #include "layout.h"
@@ -6,6 +7,7 @@
 
 #include "windowsystem.h"
 
+#include <ostream>
 #include <vector>
 
 using namespace mervane::window;
@@ -13,7 +15,10 @@ using mervane::LineCount;
 using mervane::QuoteCount;
 using mervane::testing::windowSystemCaughtUp;
 using mervane::window::testing::caseName;
+using mervane::window::testing::FrameCase;
+using mervane::window::testing::FrameCases;
 using mervane::window::testing::LargeScreen;
+using mervane::window::testing::linesOf;
 using mervane::window::testing::WindowTest;
 
 namespace {
@@ -44,36 +49,50 @@ std::vector<Box> snapshot(const FrmTalbry& w) {
     return boxes;
 }
 
-// The layout the controls must show, computed from the line heights the labels really took.
-Layout expectedLayout(const FrmTalbry& w) {
-    return computeLayout(w.width(), w.height(),
-                         [&w](int line, float) { return w.Pfx(line).height(); });
-}
-
+// The window laid out for its size, as the sizing rules place each control. The frame follows
+// the outer size W x H; the horizontal places follow the viewport width V = W - 585; the bands
+// stack from the heights the line labels really took: band 1 at 150, each next one 30 below the
+// one before; a band's first line 60 below its top, its lines 30 apart, its height the 16-bit sum
+// of each line's height plus 30, plus 90; the answer frame as the band; the verdict box inset 15;
+// the field and the caption 15 below the middle; the panel 90 below the last band.
 void expectLaidOut(const FrmTalbry& w) {
-    const Layout e = expectedLayout(w);
-    EXPECT_FLOAT_EQ(w.ZoneT1.width(), e.zoneT1Width);
-    EXPECT_FLOAT_EQ(w.ZoneP1.width(), e.zoneP1Width);
-    EXPECT_FLOAT_EQ(w.ZoneP1.height(), e.zoneP1Height);
-    EXPECT_FLOAT_EQ(w.ZoneP2.height(), e.zoneP2Height);
-    EXPECT_FLOAT_EQ(w.VScroll.left(), e.vScrollLeft);
-    EXPECT_FLOAT_EQ(w.VScroll.height(), e.vScrollHeight);
-    EXPECT_EQ(w.VScroll.largeChange(), e.vScrollLargeChange);
-    EXPECT_EQ(w.VScroll.max(), e.vScrollMax);
-    for (int l = 1; l <= LineCount; ++l) {
-        EXPECT_FLOAT_EQ(w.Pfx(l).width(), e.line(l).pfxWidth) << l;
-        EXPECT_FLOAT_EQ(w.Pfx(l).top(), e.line(l).pfxTop) << l;
-        EXPECT_FLOAT_EQ(w.Trt(l).top(), e.line(l).trtTop) << l;
-    }
+    const float W = w.width();
+    const float H = w.height();
+    const float V = W - 585;
+    const float viewport = H - 1320;
+    EXPECT_FLOAT_EQ(w.ZoneT1.width(), W - 330);
+    EXPECT_FLOAT_EQ(w.ZoneP1.width(), V);
+    EXPECT_FLOAT_EQ(w.ZoneP1.height(), viewport);
+    EXPECT_FLOAT_EQ(w.VScroll.left(), 120 + V);
+    EXPECT_FLOAT_EQ(w.VScroll.height(), viewport);
+    EXPECT_EQ(w.VScroll.largeChange(), mervane::toInt16(viewport));
+
+    float bandTop = 150;
     for (int q = 1; q <= QuoteCount; ++q) {
-        const QuotePlaces& p = e.quote(q);
-        EXPECT_EQ(boxOf(w.CadreP(q)), (Box{450, p.cadrePTop, p.cadrePWidth, p.cadrePHeight})) << q;
-        EXPECT_EQ(boxOf(w.CadreT(q)), (Box{p.cadreTLeft, p.cadreTTop, 2430, p.cadreTHeight})) << q;
-        EXPECT_EQ(boxOf(w.Txt(q)), (Box{p.txtLeft, p.txtTop, 2400, 225})) << q;
-        EXPECT_EQ(boxOf(w.CadreR(q)), (Box{p.cadreRLeft, p.cadreRTop, 1005, p.cadreRHeight})) << q;
-        EXPECT_EQ(boxOf(w.Retour(q)), (Box{p.retourLeft, p.retourTop, 975, 225})) << q;
-        EXPECT_FLOAT_EQ(w.No(q).top(), p.noTop) << q;
+        float lineTop = bandTop + 60;
+        qint16 block = 0;
+        for (const int l : linesOf(q)) {
+            const float h = w.Pfx(l).height();
+            EXPECT_FLOAT_EQ(w.Pfx(l).width(), V - 4260) << "line " << l;
+            EXPECT_FLOAT_EQ(w.Pfx(l).top(), lineTop) << "line " << l;
+            EXPECT_FLOAT_EQ(w.Trt(l).top(), lineTop) << "line " << l;
+            block = mervane::toInt16(float(block) + h + 30);
+            lineTop += h + 30;
+        }
+        const float band = float(block) + 90;
+        EXPECT_EQ(boxOf(w.CadreP(q)), (Box{450, bandTop, V - 4085, band})) << "quote " << q;
+        EXPECT_EQ(boxOf(w.CadreT(q)), (Box{V - 3600, bandTop, 2430, band})) << "quote " << q;
+        const float middle = (band - 225) / 2 + bandTop + 15;
+        EXPECT_EQ(boxOf(w.Txt(q)), (Box{V - 3585, middle, 2400, 225})) << "quote " << q;
+        EXPECT_EQ(boxOf(w.CadreR(q)), (Box{V - 1155, bandTop + 15, 1005, band - 30}))
+            << "quote " << q;
+        EXPECT_EQ(boxOf(w.Retour(q)), (Box{V - 1140, middle, 975, 225})) << "quote " << q;
+        EXPECT_FLOAT_EQ(w.No(q).top(), bandTop + 60) << "quote " << q;
+        bandTop += band + 30;
     }
+    const float panel = bandTop - 30 + 90;
+    EXPECT_FLOAT_EQ(w.ZoneP2.height(), panel);
+    EXPECT_EQ(w.VScroll.max(), mervane::toInt16(panel - viewport));
 }
 
 } // namespace
@@ -91,15 +110,6 @@ TEST_F(Sizing, StartsAsTheCentredDefaultWindow) {
     expectLaidOut(w);
 }
 
-namespace {
-struct FrameCase {
-    const char* name;
-    float W, H;
-    float zoneT1Width, zoneP1Width, zoneP1Height, vScrollLeft;
-    float pfxWidth, cadrePWidth, cadreTLeft, txtLeft, cadreRLeft, retourLeft;
-};
-} // namespace
-
 class FrameOnScreen : public WindowTest, public ::testing::WithParamInterface<FrameCase> {};
 
 // The frame figures at the start size and at the smallest size, on the real controls.
@@ -115,7 +125,7 @@ TEST_P(FrameOnScreen, MatchesTheFigures) {
     EXPECT_FLOAT_EQ(w.ZoneP1.height(), c.zoneP1Height);
     EXPECT_FLOAT_EQ(w.VScroll.left(), c.vScrollLeft);
     EXPECT_FLOAT_EQ(w.VScroll.height(), c.zoneP1Height);
-    EXPECT_EQ(w.VScroll.largeChange(), c.zoneP1Height);
+    EXPECT_EQ(w.VScroll.largeChange(), c.largeChange);
     for (int l = 1; l <= LineCount; ++l)
         EXPECT_FLOAT_EQ(w.Pfx(l).width(), c.pfxWidth) << l;
     for (int q = 1; q <= QuoteCount; ++q) {
@@ -128,11 +138,7 @@ TEST_P(FrameOnScreen, MatchesTheFigures) {
     expectLaidOut(w);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, FrameOnScreen,
-                         ::testing::Values(FrameCase{"Start", 13410, 10410, 13080, 12825, 9090,
-                                                     12945, 8565, 8740, 9225, 9240, 11670, 11685},
-                                           FrameCase{"Smallest", 7000, 1890, 6670, 6415, 570, 6535,
-                                                     2155, 2330, 2815, 2830, 5260, 5275}),
+INSTANTIATE_TEST_SUITE_P(Sizes, FrameOnScreen, ::testing::ValuesIn(FrameCases),
                          caseName<FrameCase>);
 
 namespace {
@@ -144,6 +150,10 @@ struct LimitCase {
     float expected;
     int runs; // Form_Resize runs the assignment causes, nested ones included
 };
+
+void PrintTo(const LimitCase& row, std::ostream* out) {
+    *out << row.name;
+}
 } // namespace
 
 class Limits : public WindowTest, public ::testing::WithParamInterface<LimitCase> {};
@@ -190,6 +200,10 @@ struct MaximizeCase {
     QSizeF screen;
     float width, height, left, top;
 };
+
+void PrintTo(const MaximizeCase& row, std::ostream* out) {
+    *out << row.name;
+}
 } // namespace
 
 class Maximize : public WindowTest, public ::testing::WithParamInterface<MaximizeCase> {};

@@ -16,10 +16,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <ostream>
+
 using namespace mervane::window;
 using mervane::QuoteCount;
 using mervane::window::testing::caseName;
+using mervane::window::testing::fileOf;
 using mervane::window::testing::Green;
+using mervane::window::testing::mainTitle;
+using mervane::window::testing::mainTitles;
 using mervane::window::testing::Red;
 using mervane::window::testing::WindowTest;
 
@@ -103,42 +108,6 @@ TEST_F(StartUp, SpacesOnlyAnswersBecomeEmpty) {
     EXPECT_EQ(w.LblNbR.caption(), QStringLiteral("0"));
 }
 
-struct DamagedFile {
-    const char* name;
-    QByteArray bytes;
-};
-
-class DamagedFiles : public WindowTest, public ::testing::WithParamInterface<DamagedFile> {};
-
-// Damaged saved files start the quiz normally, each field holding what the reader made of it.
-TEST_P(DamagedFiles, StartNormally) {
-    writeSaved(GetParam().bytes);
-    FrmTalbry& w = start();
-    EXPECT_TRUE(m_fatalMessages.isEmpty());
-    for (int q = 1; q <= QuoteCount; ++q)
-        EXPECT_LE(w.Txt(q).text().size(), mervane::MaxAnswerLength) << q;
-    EXPECT_FLOAT_EQ(w.ZoneP1.width(), 12825) << "laid out";
-    const int count = w.LblNbR.caption().toInt();
-    EXPECT_GE(count, 0);
-    EXPECT_LE(count, 30);
-}
-
-QByteArray allByteValues() {
-    QByteArray bytes;
-    for (int b = 0; b < 256; ++b)
-        bytes.append(static_cast<char>(b));
-    return bytes;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedFiles,
-    ::testing::Values(DamagedFile{"Empty", QByteArray()},
-                      DamagedFile{"EveryByteValue", allByteValues().repeated(3)},
-                      DamagedFile{"HugeLine", QByteArray(100000, 'A') + "\r\nsecond\r\n"},
-                      DamagedFile{"ManyLines", QByteArray("x\n").repeated(100000)},
-                      DamagedFile{"NoLineEnds", QByteArray(5000, 'z')}),
-    caseName<DamagedFile>);
-
 // A line longer than a field can hold is cut to the field's limit; the next line still follows.
 TEST_F(StartUp, HugeLineIsCutToTheFieldLimit) {
     writeSaved(QByteArray(100000, 'A') + "\r\nsecond\r\n");
@@ -187,6 +156,10 @@ struct OneAnswer {
     int quote;
     QString text;
 };
+
+void PrintTo(const OneAnswer& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class OneAnswerSaved : public WindowTest, public ::testing::WithParamInterface<OneAnswer> {};
 

@@ -15,7 +15,9 @@
 #include <vector>
 
 using namespace mervane::window;
+using mervane::testing::sendWheel;
 using mervane::window::testing::caseName;
+using mervane::window::testing::mainTitle;
 using mervane::window::testing::NavigationTest;
 
 namespace {
@@ -30,6 +32,10 @@ struct WheelCase {
     int amount; // 120 a notch, positive away from the player
     From to;
     int toOffset;
+    // Held while turning: the message carries them in its low word, which must not change the
+    // direction.
+    Qt::MouseButtons buttons = Qt::NoButton;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
 void PrintTo(const WheelCase& row, std::ostream* out) {
@@ -39,8 +45,9 @@ void PrintTo(const WheelCase& row, std::ostream* out) {
 class WheelTurn : public NavigationTest, public ::testing::WithParamInterface<WheelCase> {};
 
 // One wheel message moves the value by 150, up when turned away (or by 0), down when turned
-// towards the player, whatever the amount, first raised to the minimum, then lowered to the
-// maximum; the list follows, except that a list that fits (a negative maximum) stays at the top.
+// towards the player, whatever the amount or the buttons and keys held, first raised to the
+// minimum, then lowered to the maximum; the list follows, except that a list that fits (a negative
+// maximum) stays at the top, and nothing else scrolls it.
 TEST_P(WheelTurn, MovesTheScrollBarTenSmallChanges) {
     const WheelCase& c = GetParam();
     FrmTalbry& w = startActive();
@@ -55,10 +62,19 @@ TEST_P(WheelTurn, MovesTheScrollBarTenSmallChanges) {
     w.VScroll.setValue(at(c.from, c.fromOffset));
     ASSERT_EQ(w.VScroll.value(), at(c.from, c.fromOffset));
 
-    sendWheel(QApplication::focusWidget(), c.amount);
+    int changes = 0;
+    auto change = w.VScroll.change;
+    w.VScroll.change = [&] {
+        ++changes;
+        change();
+    };
 
-    EXPECT_EQ(w.VScroll.value(), at(c.to, c.toOffset));
-    EXPECT_FLOAT_EQ(w.ZoneP2.top(), m > 0 ? -float(w.VScroll.value()) : 0.0f);
+    sendWheel(QApplication::focusWidget(), c.amount, c.buttons, c.modifiers);
+
+    const qint16 expected = at(c.to, c.toOffset);
+    EXPECT_EQ(w.VScroll.value(), expected);
+    EXPECT_FLOAT_EQ(w.ZoneP2.top(), m > 0 ? -float(expected) : 0.0f);
+    EXPECT_EQ(changes, expected == at(c.from, c.fromOffset) ? 0 : 1);
     EXPECT_TRUE(m_fatalMessages.isEmpty());
 }
 
@@ -71,6 +87,26 @@ INSTANTIATE_TEST_SUITE_P(
         WheelCase{"AmountZeroCountsAsAway", {}, From::Zero, 1000, 0, From::Zero, 850},
         WheelCase{"TwoNotchesTowardsStill150", {}, From::Zero, 0, -240, From::Zero, 150},
         WheelCase{"TwoNotchesAwayStill150", {}, From::Zero, 1000, 240, From::Zero, 850},
+        WheelCase{"KeysAndButtonsHeldTowards",
+                  {},
+                  From::Zero,
+                  1000,
+                  -120,
+                  From::Zero,
+                  1150,
+                  Qt::LeftButton | Qt::RightButton | Qt::MiddleButton,
+                  Qt::ShiftModifier | Qt::ControlModifier},
+        WheelCase{"CtrlHeldAway",
+                  {},
+                  From::Zero,
+                  1000,
+                  120,
+                  From::Zero,
+                  850,
+                  Qt::NoButton,
+                  Qt::ControlModifier},
+        WheelCase{"AtTheMaximumTowardsStaysThere", {}, From::Maximum, 0, -120, From::Maximum, 0},
+        WheelCase{"AtTheTopAwayStaysThere", {}, From::Zero, 0, 120, From::Zero, 0},
         WheelCase{"NegativeMaximumTowards", -500, From::Zero, 0, -120, From::Maximum, 0},
         WheelCase{"NegativeMaximumAway", -500, From::Zero, 0, 120, From::Maximum, 0}),
     caseName<WheelCase>);
@@ -85,6 +121,8 @@ TEST_F(WheelSaturation, StopsAtTheSixteenBitLimit) {
     w.VScroll.setValue(32700);
     sendWheel(QApplication::focusWidget(), -120);
     EXPECT_EQ(w.VScroll.value(), 32767);
+    sendWheel(QApplication::focusWidget(), -120);
+    EXPECT_EQ(w.VScroll.value(), 32767) << "already at the limit";
     EXPECT_TRUE(m_fatalMessages.isEmpty());
 }
 

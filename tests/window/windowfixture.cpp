@@ -1,7 +1,6 @@
 #include "windowfixture.h"
 
 #include "content.h"
-#include "cp1252.h"
 #include "savedanswers.h"
 #include "tables.h"
 
@@ -60,19 +59,7 @@ QByteArray WindowTest::readSaved() const {
     return file.readAll();
 }
 
-QByteArray WindowTest::fileOf(const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += cp1252::encode(line) + "\r\n";
-    return bytes;
-}
-
 namespace {
-
-const AnswerTable& shippedAnswers() {
-    static const AnswerTable table = BuildAnswers(content::answerStore(), content::storeKeys());
-    return table;
-}
 
 const CodeTable& shippedCodes() {
     static const CodeTable table = BuildCodes(content::codeStore(), content::storeKeys());
@@ -81,19 +68,8 @@ const CodeTable& shippedCodes() {
 
 } // namespace
 
-QString WindowTest::mainTitle(int quote) {
-    return shippedAnswers().title(1, quote);
-}
-
 QString WindowTest::code(int count) {
     return shippedCodes().code(count);
-}
-
-QStringList WindowTest::mainTitles() {
-    QStringList titles;
-    for (int q = 1; q <= QuoteCount; ++q)
-        titles.append(mainTitle(q));
-    return titles;
 }
 
 void WindowTest::typeAndEnter(int quote, const QString& text) {

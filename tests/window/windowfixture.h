@@ -4,6 +4,7 @@
 
 #include "casename.h"
 #include "frmtalbry.h"
+#include "quizfiles.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -26,15 +27,14 @@ inline const QColor Red(255, 0, 0);
 inline const QColor Green(0, 255, 0);
 
 using mervane::testing::caseName;
+using mervane::testing::fileOf;
+using mervane::testing::mainTitle;
+using mervane::testing::mainTitles;
 
 class WindowTest : public ::testing::Test {
 public:
-    // The main titles and codes, built from the shipped stores as the program builds them.
-    static QString mainTitle(int quote);
+    // The code for a count, built from the shipped store as the program builds it.
     static QString code(int count);
-    static QStringList mainTitles();
-    // Lines in Windows-1252 with CR LF.
-    static QByteArray fileOf(const QStringList& lines);
 
 protected:
     void SetUp() override;

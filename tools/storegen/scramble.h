@@ -1,5 +1,6 @@
 #pragma once
-// Turns checked quiz content into the two scrambled stores, inverting the reading rules.
+// Turns checked quiz content into the two scrambled stores, so that BuildAnswers and BuildCodes
+// read them back exactly.
 
 #include "quizsource.h"
 
