@@ -120,6 +120,11 @@ QString FrmTalbry::savedAnswersPath() const {
                                 m_options.programName.value_or(forms::exeName()));
 }
 
+QString FrmTalbry::savedAnswersInsteadPath() const {
+    return savedAnswersInstead(m_options.programFolder.value_or(forms::appPath()),
+                               m_options.programName.value_or(forms::exeName()));
+}
+
 QString FrmTalbry::savedAnswersSource() const {
     return savedAnswersToRead(m_options.programFolder.value_or(forms::appPath()),
                               m_options.programName.value_or(forms::exeName()));

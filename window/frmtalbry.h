@@ -110,8 +110,10 @@ public:
     void Wheel_WheelRotate(qint32& Delta, qint32& Shift, qint32& x, qint32& y);
 
     // The saved answers file, formed anew at every use: where unload writes (making the data
-    // folder when the answers go there) and where start-up reads.
+    // folder when the answers go there), where it may write instead when that fails (empty when
+    // nowhere else), and where start-up reads.
     QString savedAnswersPath() const;
+    QString savedAnswersInsteadPath() const;
     QString savedAnswersSource() const;
 
     // Unloads with nobody to ask (a signal, the end of the session, the window destroyed): a

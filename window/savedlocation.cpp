@@ -2,6 +2,8 @@
 
 #include "savedanswers.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -18,6 +20,21 @@ QString dataFolder() {
 // A folder's path with links and "." and ".." resolved, or empty when it does not exist.
 QString resolved(const QString& folder) {
     return QFileInfo(folder).canonicalFilePath();
+}
+
+// The file, inside the data folder, for the answers a copy could not save beside it: in a folder
+// named after the copy's resolved folder (its absolute path when it cannot be resolved), which a
+// hash keeps to one short, valid file name whatever the path. Empty without a data folder.
+QString copyFile(const QString& programFolder, const QString& programName) {
+    if (dataFolder().isEmpty())
+        return QString();
+    QString path = resolved(programFolder);
+    if (path.isEmpty())
+        path = QDir::cleanPath(QFileInfo(programFolder).absoluteFilePath());
+    const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256);
+    return SavedAnswersPath(dataFolder() + QStringLiteral("/copies/") +
+                                QString::fromLatin1(hash.toHex().left(16)),
+                            programName);
 }
 
 } // namespace
@@ -56,11 +73,25 @@ QString savedAnswersLocation(const QString& programFolder, const QString& progra
     return SavedAnswersPath(dataFolder(), programName);
 }
 
+QString savedAnswersInstead(const QString& programFolder, const QString& programName,
+                            const FolderCheck& keepsBeside) {
+    return keepsBeside(programFolder) ? copyFile(programFolder, programName) : QString();
+}
+
 QString savedAnswersToRead(const QString& programFolder, const QString& programName,
                            const FolderCheck& keepsBeside) {
     const QString beside = SavedAnswersPath(programFolder, programName);
-    if (keepsBeside(programFolder))
-        return beside;
+    if (keepsBeside(programFolder)) {
+        // Only when strictly newer: after a save beside the program that file wins, also on a disk
+        // whose times are coarse.
+        const QFileInfo besideFile(beside);
+        const QString copy = copyFile(programFolder, programName);
+        const QFileInfo instead(copy);
+        const bool readInstead =
+            !copy.isEmpty() && instead.isFile() &&
+            (!besideFile.isFile() || instead.lastModified() > besideFile.lastModified());
+        return readInstead ? copy : beside;
+    }
     const QString inDataFolder = SavedAnswersPath(dataFolder(), programName);
     return QFileInfo(inDataFolder).isFile() ? inDataFolder : beside;
 }

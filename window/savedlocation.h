@@ -2,8 +2,9 @@
 // Where the saved answers file lives. Beside the program when the program is a copy of its
 // user's (the build tree, a folder on a USB stick) whose folder takes new files, as the quiz always
 // kept it; otherwise (an installed program, a read-only medium) the same file name in the user's
-// data folder, so that answers are still kept and each user has their own. Start-up and unload
-// both ask here, so answers are read from where they were written.
+// data folder, so that answers are still kept and each user has their own. A copy that could not
+// save beside it may save in a folder of its own inside the data folder instead. Start-up and
+// unload both ask here, so answers are read from where they were written.
 
 #include <QString>
 
@@ -32,9 +33,20 @@ bool keepsAnswersBeside(const QString& folder);
 QString savedAnswersLocation(const QString& programFolder, const QString& programName,
                              const FolderCheck& keepsBeside = keepsAnswersBeside);
 
-// Where start-up reads: where unload writes, except that when that is the data folder and it holds
-// no file yet, the file beside the program (left by a copy that could write there, or put there
-// with a read-only medium) is read instead, so that those answers are not lost. Makes nothing.
+// Where the answers of a copy that keeps them beside it go when the save there failed and the
+// player chose the data folder (or, with nobody to ask, the program did): that copy's own folder
+// in the data folder, named after the program folder's resolved path, so that the installed
+// program's answers and those of every other copy are never overwritten. Empty when the answers
+// go to the data folder anyway. Makes nothing.
+QString savedAnswersInstead(const QString& programFolder, const QString& programName,
+                            const FolderCheck& keepsBeside = keepsAnswersBeside);
+
+// Where start-up reads: where unload writes, except in two cases, so that no saved answer is lost
+// from view. When that is the data folder and it holds no file yet, the file beside the program
+// (left by a copy that could write there, or put there with a read-only medium) is read instead.
+// When the answers stay beside the program, the copy's file in the data folder is read instead
+// while it is newer than the one beside it, or there is none beside it: its next save beside it
+// is then the newest again. Makes nothing.
 QString savedAnswersToRead(const QString& programFolder, const QString& programName,
                            const FolderCheck& keepsBeside = keepsAnswersBeside);
 

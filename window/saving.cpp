@@ -5,7 +5,6 @@
 #include "design.h"
 #include "msgbox.h"
 #include "savedanswers.h"
-#include "savedlocation.h"
 #include "savefailure.h"
 
 #include <QDir>
@@ -26,8 +25,8 @@ FailedSaveChoice askInMessageBox(forms::Form& owner, const FailedSave& failure) 
     const QString detail =
         failure.dataFolder.isEmpty()
             ? QStringLiteral("Libérez de la place ou corrigez le problème, puis réessayez.")
-            : QStringLiteral("Votre dossier de données est %1.")
-                  .arg(QDir::toNativeSeparators(QFileInfo(failure.dataFolder).path()));
+            : QStringLiteral("Dans votre dossier de données, elles iraient dans %1.")
+                  .arg(QDir::toNativeSeparators(failure.dataFolder));
     // Escape tries again: the one choice that can lose nothing.
     const int chosen =
         forms::msgBox(owner, forms::MsgBoxIcon::Warning,
@@ -40,10 +39,11 @@ FailedSaveChoice askInMessageBox(forms::Form& owner, const FailedSave& failure) 
 }
 
 // Where the answers may go instead of path; empty when path is already there.
-QString dataFolderInsteadOf(const QString& path, const QString& programName) {
-    const QString data = dataFolderLocation(programName);
-    return QFileInfo(data).absoluteFilePath() == QFileInfo(path).absoluteFilePath() ? QString()
-                                                                                    : data;
+QString otherThan(const QString& path, const QString& instead) {
+    return instead.isEmpty() ||
+                   QFileInfo(instead).absoluteFilePath() == QFileInfo(path).absoluteFilePath()
+               ? QString()
+               : instead;
 }
 
 } // namespace
@@ -85,13 +85,13 @@ void FrmTalbry::showBackgroundSaveFailed(bool failed) {
 }
 
 bool FrmTalbry::saveAskingThePlayer(const QStringList& answers) {
-    const QString programName = m_options.programName.value_or(forms::exeName());
+    const QString instead = savedAnswersInsteadPath();
     QString path = savedAnswersPath();
     for (;;) {
         const FileWrite result = writeAnswersTo(path, answers);
         if (result)
             return true;
-        const FailedSave failure{path, result.error, dataFolderInsteadOf(path, programName)};
+        const FailedSave failure{path, result.error, otherThan(path, instead)};
         const FailedSaveChoice choice = m_options.askAfterFailedSave
                                             ? m_options.askAfterFailedSave(failure)
                                             : askInMessageBox(*this, failure);
@@ -118,8 +118,7 @@ bool FrmTalbry::saveUnattended(const QStringList& answers) {
     if (result)
         return true;
     logLine(failedSaveMessage(path, result.error));
-    const QString data =
-        dataFolderInsteadOf(path, m_options.programName.value_or(forms::exeName()));
+    const QString data = otherThan(path, savedAnswersInsteadPath());
     if (data.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(data).path());

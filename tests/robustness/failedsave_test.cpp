@@ -8,6 +8,7 @@
 #include "cutoffsave.h"
 #include "savedanswers.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,14 +78,14 @@ TEST_P(FailedSaveTest, AsksThePlayerAndKeepsTheOldFile) {
     ASSERT_EQ(m_asked.size(), 1);
     EXPECT_EQ(m_asked.at(0).path, savedPath());
     EXPECT_EQ(m_asked.at(0).error, GetParam().error) << std::strerror(m_asked.at(0).error);
-    EXPECT_EQ(m_asked.at(0).dataFolder, dataPath());
+    EXPECT_EQ(m_asked.at(0).dataFolder, copyPath());
     if (GetParam().left.isNull()) {
         EXPECT_TRUE(QFileInfo(savedPath()).isDir());
     } else {
         EXPECT_EQ(readBytes(savedPath()), GetParam().left);
     }
     EXPECT_EQ(entriesOf(m_dir.path()), QStringList({"mervane.REP"}));
-    EXPECT_FALSE(QFileInfo::exists(dataPath()));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(dataPath()).path())) << "the data folder was made";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 // The player's choices: trying again saves once the disk has room; saving in the data folder puts
-// the answers there; each failure is asked anew.
+// the answers in the copy's own file there, never in the installed program's; each failure is
+// asked anew.
 TEST_F(ProgramTest, TryingAgainSavesOnceTheDiskHasRoom) {
     int attempts = 0;
     m_writer = [&attempts](const QString& path, const QStringList& answers) {
@@ -131,7 +133,64 @@ TEST_F(ProgramTest, SavingInTheDataFolderPutsTheAnswersThere) {
     ASSERT_EQ(m_asked.size(), 1);
     QStringList expected(QuoteCount);
     expected[3] = "moved";
-    EXPECT_EQ(readBytes(dataPath()), fileOf(expected));
+    EXPECT_EQ(readBytes(copyPath()), fileOf(expected));
+    EXPECT_FALSE(QFileInfo::exists(dataPath()));
+}
+
+namespace {
+
+void setAge(const QString& path, int seconds) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds),
+                                 QFileDevice::FileModificationTime));
+}
+
+} // namespace
+
+// A copy whose disk was full at closing, saved in the data folder instead: the next start shows
+// those answers, not the older ones beside it nor the installed program's newer ones; once a save
+// beside the program succeeds again, that file is the newest and is read from then on.
+TEST_F(ProgramTest, AnswersSavedInTheDataFolderComeBackUntilASaveBesideTheProgram) {
+    const QByteArray older = fileOf({QStringLiteral("an older answer")});
+    ASSERT_TRUE(writeBytes(savedPath(), older));
+    setAge(savedPath(), 3600);
+    const QByteArray installed = fileOf({QStringLiteral("the installed program's answer")});
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(dataPath()).path()));
+    ASSERT_TRUE(writeBytes(dataPath(), installed));
+
+    const QString beside = savedPath();
+    m_writer = [beside](const QString& path, const QStringList& answers) {
+        return path == beside ? testsupport::saveCutOff(path, answers, 0)
+                              : writeSavedAnswers(path, answers);
+    };
+    m_choices = {window::FailedSaveChoice::SaveInDataFolder};
+    start();
+    m_window->Txt(2).setText(QStringLiteral("first session"));
+    close();
+    ASSERT_EQ(m_asked.size(), 1);
+    QStringList first(QuoteCount);
+    first[0] = QStringLiteral("an older answer");
+    first[1] = QStringLiteral("first session");
+    ASSERT_EQ(readBytes(copyPath()), fileOf(first));
+    ASSERT_EQ(readBytes(savedPath()), older);
+    setAge(dataPath(), 0);
+
+    m_writer = {};
+    start();
+    EXPECT_EQ(fieldTexts(), first);
+    m_window->Txt(3).setText(QStringLiteral("second session"));
+    close();
+    QStringList second = first;
+    second[2] = QStringLiteral("second session");
+    EXPECT_EQ(readBytes(savedPath()), fileOf(second));
+    EXPECT_EQ(readBytes(copyPath()), fileOf(first));
+
+    start();
+    EXPECT_EQ(fieldTexts(), second);
+    close();
+    EXPECT_EQ(m_asked.size(), 1);
+    EXPECT_EQ(readBytes(dataPath()), installed);
 }
 
 // With nobody to ask, a save that fails beside the program goes to the data folder and the status
@@ -145,7 +204,8 @@ TEST_F(ProgramTest, UnattendedSaveFallsBackToTheDataFolder) {
     EXPECT_TRUE(m_asked.isEmpty());
     QStringList expected(QuoteCount);
     expected[4] = "fallen back";
-    EXPECT_EQ(readBytes(dataPath()), fileOf(expected));
+    EXPECT_EQ(readBytes(copyPath()), fileOf(expected));
+    EXPECT_FALSE(QFileInfo::exists(dataPath()));
 }
 
 TEST_F(ProgramTest, UnattendedSaveFailingEverywhereEndsWithStatusOne) {

@@ -1,5 +1,6 @@
 #include "programfixture.h"
 
+#include "savedlocation.h"
 #include "tables.h"
 
 #include <QFile>
@@ -60,6 +61,11 @@ QStringList ProgramTest::fieldTexts() const {
 QString ProgramTest::dataPath() const {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
            QStringLiteral("/mervane.REP");
+}
+
+QString ProgramTest::copyPath() const {
+    return window::savedAnswersInstead(m_dir.path(), programName(),
+                                       [](const QString&) { return true; });
 }
 
 } // namespace mervane::robustness

@@ -38,6 +38,8 @@ protected:
     QString savedPath() const { return m_dir.filePath(QStringLiteral("mervane.REP")); }
     // Where the file goes when the program folder cannot be written.
     QString dataPath() const;
+    // Where the answers of the program in m_dir go when saving beside it failed.
+    QString copyPath() const;
 
     QTemporaryDir m_dir;
     QTemporaryDir m_data;

@@ -1,12 +1,15 @@
 // The saved answers file stays beside the program when it is a copy its user may write to, and
 // moves to the user's data folder (same name) when the program is installed or its folder cannot be
 // written; start-up and unload then both use that place, start-up falling back to a file beside the
-// program while the data folder holds none.
+// program while the data folder holds none. A copy that keeps its answers beside it reads back the
+// ones it had to save in the data folder instead, while they are the newer.
+#include "casename.h"
 #include "programfixture.h"
 #include "savedlocation.h"
 #include "unprivileged.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +62,107 @@ TEST_F(SavedLocation, ReadsTheDataFolderFileFirst) {
     ASSERT_TRUE(writeBytes(dataPath(), "in the data folder\r\n"));
     EXPECT_EQ(window::savedAnswersToRead(folder, programName(), NotBeside), dataPath());
     EXPECT_EQ(window::savedAnswersToRead(folder, programName(), Beside), savedPath());
+}
+
+namespace {
+
+// What a place holds before start-up: nothing, a folder of the file's name, or a file written that
+// many seconds ago.
+constexpr int Missing = -1;
+constexpr int AFolder = -2;
+
+enum class Read { Beside, CopysFile };
+
+struct ReadCase {
+    const char* name;
+    int beside;    // the file beside the program
+    int copys;     // the copy's own file in the data folder, written when a save beside failed
+    int shared;    // the data folder's file of the installed program (or a read-only copy)
+    int otherCopy; // another copy's own file in the data folder
+    Read expected;
+    friend void PrintTo(const ReadCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class ReadBesideTest : public SavedLocation, public ::testing::WithParamInterface<ReadCase> {
+protected:
+    // Ages count back from one instant, so that files of the same age have the same time to the
+    // millisecond however long placing them takes.
+    void place(const QString& path, int age) const {
+        if (age == Missing)
+            return;
+        ASSERT_TRUE(QDir().mkpath(age == AFolder ? path : QFileInfo(path).path()));
+        if (age == AFolder)
+            return;
+        ASSERT_TRUE(writeBytes(path, "answers\r\n"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(m_now.addSecs(-age), QFileDevice::FileModificationTime));
+    }
+
+    const QDateTime m_now = QDateTime::currentDateTime();
+};
+
+} // namespace
+
+// Where a copy that keeps its answers beside it reads them: its own file in the data folder only
+// while that is strictly newer than the file beside it, or there is no file beside it; never the
+// installed program's file nor another copy's.
+TEST_P(ReadBesideTest, ReadsTheNewerOfItsTwoFiles) {
+    const QString folder = m_dir.filePath(QStringLiteral("program"));
+    const QString other = m_dir.filePath(QStringLiteral("other"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QDir().mkpath(other));
+    const QString beside = folder + QStringLiteral("/mervane.REP");
+    const QString copys = window::savedAnswersInstead(folder, programName(), Beside);
+    place(beside, GetParam().beside);
+    place(copys, GetParam().copys);
+    place(dataPath(), GetParam().shared);
+    place(window::savedAnswersInstead(other, programName(), Beside), GetParam().otherCopy);
+    EXPECT_EQ(window::savedAnswersToRead(folder, programName(), Beside),
+              GetParam().expected == Read::Beside ? beside : copys);
+    EXPECT_EQ(window::savedAnswersLocation(folder, programName(), Beside), beside)
+        << "a copy that keeps its answers beside it saves beside it, whatever it read";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadBesideTest,
+    ::testing::Values(
+        ReadCase{"NoFileAnywhere", Missing, Missing, Missing, Missing, Read::Beside},
+        ReadCase{"OnlyBeside", 60, Missing, Missing, Missing, Read::Beside},
+        ReadCase{"OnlyTheCopysFile", Missing, 60, Missing, Missing, Read::CopysFile},
+        ReadCase{"CopysFileNewer", 3600, 60, Missing, Missing, Read::CopysFile},
+        ReadCase{"SavedBesideSince", 60, 3600, Missing, Missing, Read::Beside},
+        ReadCase{"SameTime", 60, 60, Missing, Missing, Read::Beside},
+        ReadCase{"FolderBesideInTheFilesPlace", AFolder, 3600, Missing, Missing, Read::CopysFile},
+        ReadCase{"FolderInTheCopysFilesPlace", 3600, AFolder, Missing, Missing, Read::Beside},
+        ReadCase{"InstalledProgramsFileNewer", 3600, Missing, 60, Missing, Read::Beside},
+        ReadCase{"InstalledProgramsFileAlone", Missing, Missing, 60, Missing, Read::Beside},
+        ReadCase{"InstalledProgramsFileNewestOfAll", 3600, 600, 60, Missing, Read::CopysFile},
+        ReadCase{"AnotherCopysFileNewer", 3600, Missing, Missing, 60, Read::Beside}),
+    mervane::testing::caseName<ReadCase>);
+
+// The copy's own file in the data folder: one folder per copy, named after its resolved folder,
+// so a link to a copy finds the same file and two copies never share one; none for a program whose
+// answers go to the data folder anyway. Asking makes nothing.
+TEST_F(SavedLocation, EachCopyHasItsOwnFileInTheDataFolder) {
+    const QString folder = m_dir.filePath(QStringLiteral("program"));
+    const QString other = m_dir.filePath(QStringLiteral("other"));
+    const QString link = m_dir.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QDir().mkpath(other));
+    ASSERT_TRUE(QFile::link(folder, link));
+    const QString dataFolder = QFileInfo(dataPath()).path();
+
+    const QString copys = window::savedAnswersInstead(folder, programName(), Beside);
+    EXPECT_TRUE(QFileInfo(copys).path().startsWith(dataFolder + QStringLiteral("/copies/")))
+        << copys.toStdString();
+    EXPECT_EQ(QFileInfo(copys).fileName(), QStringLiteral("mervane.REP"));
+    EXPECT_EQ(QFileInfo(copys).dir().dirName().size(), 16);
+    EXPECT_EQ(window::savedAnswersInstead(link, programName(), Beside), copys);
+    EXPECT_NE(window::savedAnswersInstead(other, programName(), Beside), copys);
+    EXPECT_NE(copys, dataPath());
+    EXPECT_TRUE(window::savedAnswersInstead(folder, programName(), NotBeside).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dataFolder)) << "asking made the data folder";
 }
 
 // An installed program keeps its answers in each user's data folder even when its folder can be

@@ -6,7 +6,9 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
@@ -169,6 +171,14 @@ protected:
     QString program() const { return m_dir.filePath(QStringLiteral("mervane")); }
     QString savedPath() const { return m_dir.filePath(QStringLiteral("mervane.REP")); }
     QString dataPath() const { return m_dir.filePath(QStringLiteral("data/mervane/mervane.REP")); }
+    // The copy's own files in the data folder, written when a save beside it failed.
+    QStringList copyFiles() const {
+        const QDir copies(m_dir.filePath(QStringLiteral("data/mervane/copies")));
+        QStringList files;
+        for (const QString& folder : copies.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            files.append(copies.filePath(folder + QStringLiteral("/mervane.REP")));
+        return files;
+    }
 
     void writeSaved(const QByteArray& bytes) {
         QFile file(savedPath());
@@ -212,8 +222,11 @@ TEST_F(ProgramRun, FailedSaveAtASignalGoesToTheDataFolder) {
         QStringLiteral("n'ont pas pu être enregistrées dans %1 : un dossier porte ce nom.")
             .arg(savedPath())))
         << log.toStdString();
-    EXPECT_TRUE(log.contains(dataPath())) << log.toStdString();
-    EXPECT_EQ(readBytes(dataPath()), fileOf(titles));
+    const QStringList copies = copyFiles();
+    ASSERT_EQ(copies.size(), 1) << copies.join(' ').toStdString();
+    EXPECT_TRUE(log.contains(copies.at(0))) << log.toStdString();
+    EXPECT_EQ(readBytes(copies.at(0)), fileOf(titles));
+    EXPECT_FALSE(QFileInfo::exists(dataPath())) << "the installed program's file was written";
 }
 
 // The same with no data folder to fall back on (its place taken by a file): the log gives both
@@ -233,7 +246,10 @@ TEST_F(ProgramRun, SaveFailingEverywhereEndsWithStatusOne) {
     EXPECT_EQ(process.exitCode(), 1) << log.toStdString();
     EXPECT_TRUE(log.contains(savedPath() + QStringLiteral(" : un dossier porte ce nom.")))
         << log.toStdString();
-    EXPECT_TRUE(log.contains(dataPath() + QStringLiteral(" : "))) << log.toStdString();
+    const QRegularExpression copyFileFailed(
+        QRegularExpression::escape(m_dir.filePath(QStringLiteral("data/mervane/copies/"))) +
+        QStringLiteral("[0-9a-f]{16}/mervane\\.REP : "));
+    EXPECT_TRUE(log.contains(copyFileFailed)) << log.toStdString();
 }
 
 // A file size limit (ulimit -f) does not kill the program in its save: the write fails as on a

@@ -4,6 +4,7 @@
 #include "content.h"
 #include "judge.h"
 #include "layout.h"
+#include "savedlocation.h"
 #include "verdict.h"
 
 #include <QAbstractButton>
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -214,6 +214,7 @@ TEST_F(ShutDown, FailedSaveIsToldInAMessageBox) {
     m_window->Txt(1).setText(QStringLiteral("abc"));
 
     QString text;
+    QString detail;
     QStringList buttons;
     bool windowShown = false;
     QTimer poll;
@@ -223,6 +224,7 @@ TEST_F(ShutDown, FailedSaveIsToldInAMessageBox) {
             return;
         poll.stop();
         text = box->text();
+        detail = box->informativeText();
         windowShown = m_window->window()->isVisible();
         QAbstractButton* dataFolder = nullptr;
         for (QAbstractButton* button : box->buttons()) {
@@ -237,8 +239,7 @@ TEST_F(ShutDown, FailedSaveIsToldInAMessageBox) {
     });
     poll.start(20);
     close();
-    const QString dataFile =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/mervane.REP";
+    const QString dataFile = mervane::window::savedAnswersInstead(notAFolder, programName());
     qputenv("XDG_DATA_HOME", oldDataHome);
 
     EXPECT_TRUE(m_fatalMessages.isEmpty());
@@ -250,6 +251,8 @@ TEST_F(ShutDown, FailedSaveIsToldInAMessageBox) {
     EXPECT_EQ(buttons, QStringList({QStringLiteral("Réessayer"),
                                     QStringLiteral("Enregistrer dans mon dossier de données"),
                                     QStringLiteral("Quitter sans enregistrer")}));
+    EXPECT_EQ(detail, QStringLiteral("Dans votre dossier de données, elles iraient dans %1.")
+                          .arg(QDir::toNativeSeparators(dataFile)));
     EXPECT_EQ(QFileInfo(notAFolder).size(), 0);
     ASSERT_TRUE(dataFile.startsWith(data.path()));
     QFile saved(dataFile);
