@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QSessionManager>
-#include <QWidget>
 
 int main(int argc, char** argv) {
     mervane::app::fitThreadsInAddressLimit();
@@ -42,6 +41,6 @@ int main(int argc, char** argv) {
                      [&endAsIfClosed](QSessionManager&) { endAsIfClosed(); });
 
     form.loadAndShow();
-    const mervane::app::WindowGoneWatch windowGone(form.window()->winId(), endAsIfClosed);
+    const mervane::app::WindowGoneWatch windowGone(form.hWnd(), endAsIfClosed);
     return QApplication::exec();
 }

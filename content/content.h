@@ -1,7 +1,9 @@
 #pragma once
-// The quiz content the program carries: the 44 dialogue lines, and the titles and codes in their
-// scrambled stores only (no title is held in plain text).
+// The quiz content the program carries: the dialogue lines, and the titles and codes in their
+// scrambled stores only (no title is held in plain text). The lines are grouped into quotes as
+// quizshape.h says; the generator refuses content grouped otherwise.
 
+#include "quizshape.h"
 #include "tables.h"
 
 #include <QString>
@@ -9,12 +11,8 @@
 
 namespace mervane::content {
 
-inline constexpr int LineCount = 44;
-
-// Dialogue line l (1..44), the caption of Pfx(l).
+// Dialogue line l (1..LineCount), the caption of Pfx(l); empty outside that range.
 QString dialogueLine(int line);
-// The quote (1..30) that dialogue line l belongs to; 0 outside 1..44.
-int quoteOfLine(int line);
 
 // The 68 answer-store strings (rows 0..67) and the six code-store strings.
 const QStringList& answerStore();

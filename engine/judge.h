@@ -1,6 +1,7 @@
 #pragma once
 // Judging one answer against the accepted titles of its quote.
 
+#include "numeric.h"
 #include "tables.h"
 
 #include <QString>
@@ -15,8 +16,8 @@ struct Judgement {
     qint16 score; // -1 empty, 0..100 similarity, 1000 exact
 };
 
-// Longest answer a field accepts; judging reads no further.
-inline constexpr int MaxAnswerLength = 32767;
+// Longest answer a field accepts (a text box's 16-bit limit); judging reads no further.
+inline constexpr int MaxAnswerLength = Int16Max;
 
 // A text longer than MaxAnswerLength is cut to it first, as the field would hold it, then trimmed;
 // the judgement and the returned text both come from that, so judging the result again agrees.

@@ -2,6 +2,7 @@
 // The saved answers file: 30 lines of Windows-1252 text, each ending with CR LF.
 
 #include "atomicfile.h"
+#include "quizshape.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,7 @@ class QIODevice;
 
 namespace mervane {
 
-inline constexpr int SavedLineCount = 30;
+inline constexpr int SavedLineCount = QuoteCount; // line q: the answer to quote q
 
 // Reading a file that exists but cannot be opened or read. The window lets it reach the error box.
 class SavedAnswersError : public std::runtime_error {

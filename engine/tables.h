@@ -1,6 +1,8 @@
 #pragma once
 // The answer table and the code table, and the readers that build them from the scrambled stores.
 
+#include "quizshape.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +12,6 @@
 namespace mervane {
 
 inline constexpr int VariantCount = 4;
-inline constexpr int QuoteCount = 30;
 inline constexpr int TitleLength = 67;
 inline constexpr int CodeLength = 6;
 

@@ -83,6 +83,16 @@ QString WindowedControl::toolTip() const {
     return m_widget ? m_widget->toolTip() : QString();
 }
 
+void WindowedControl::setAccessibleName(const QString& name) {
+    if (m_widget)
+        m_widget->setAccessibleName(name);
+}
+
+void WindowedControl::setAccessibleDescription(const QString& description) {
+    if (m_widget)
+        m_widget->setAccessibleDescription(description);
+}
+
 void WindowedControl::setBackColor(const QColor& colour) {
     if (!m_widget)
         return;
@@ -130,6 +140,19 @@ void WindowedControl::setCursor(const QCursor& cursor) {
 void WindowedControl::setFocus() {
     if (m_widget)
         m_widget->setFocus(Qt::OtherFocusReason);
+}
+
+void WindowedControl::setTabStop(bool stop) {
+    if (!m_widget)
+        return;
+    const Qt::FocusPolicy policy = m_widget->focusPolicy();
+    m_widget->setFocusPolicy(Qt::FocusPolicy(
+        stop && policy != Qt::NoFocus ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+}
+
+void setTabOrder(const WindowedControl& first, const WindowedControl& second) {
+    if (first.widget() && second.widget())
+        QWidget::setTabOrder(first.widget(), second.widget());
 }
 
 void WindowedControl::zOrderBack() {

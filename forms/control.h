@@ -94,6 +94,11 @@ public:
     QFont font() const override;
     void setCursor(const QCursor& cursor) override;
     void setFocus();
+    // Whether Tab stops at the control; a control that takes no focus at all stays without it.
+    void setTabStop(bool stop);
+    // What assistive technology reads for the control besides its text.
+    void setAccessibleName(const QString& name);
+    void setAccessibleDescription(const QString& description);
     void zOrderBack() override;
     QRect pixelRect() const override;
     QAccessibleInterface* accessibleInterface() const override;
@@ -113,6 +118,9 @@ protected:
 private:
     QPointer<QWidget> m_widget;
 };
+
+// Tab goes from first to second (and Shift+Tab back), as the framework's tab indexes order them.
+void setTabOrder(const WindowedControl& first, const WindowedControl& second);
 
 // A control that holds other controls (the form, a picture box). Its client widget paints the
 // windowless controls placed in it.

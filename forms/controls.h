@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 class QTextLine;
@@ -15,6 +16,14 @@ class QTextLine;
 namespace forms {
 
 class LabelSelection;
+
+// KeyAscii of the keys that are no printable characters.
+inline constexpr qint16 KeyAsciiBackspace = 8;
+inline constexpr qint16 KeyAsciiEnter = 13;
+inline constexpr qint16 KeyAsciiEscape = 27;
+
+// The framework's 16-bit limit: the longest text a text box holds, a scroll bar's default maximum.
+inline constexpr qint16 Int16Max = std::numeric_limits<qint16>::max();
 
 // Text drawn by its container. Its caption is shaped once for each font and width it is shown
 // at, and the very lines that measure it are drawn, so the wrapping drawn is the wrapping
@@ -90,12 +99,12 @@ public:
     void setSelStart(int start);
     int selLength() const;
     void setSelLength(int length);
-    void setMaxLength(int length);
+    void setMaxLength(int length); // 0: no limit of its own, which is Int16Max
     void setAlignment(Qt::Alignment alignment);
     void setBorder(bool border);
 
-    // Character keys only (Enter is 13, Backspace 8, Esc 27): KeyAscii is the key's
-    // Windows-1252 code; setting it to 0 cancels the key, another value types that character.
+    // Character keys, Enter, Backspace and Esc only: KeyAscii is the key's Windows-1252 code;
+    // setting it to 0 cancels the key, another value types that character.
     std::function<void(qint16& KeyAscii)> keyPress;
     std::function<void()> gotFocus;  // not for the window becoming active again
     std::function<void()> lostFocus; // not for the window becoming inactive or a popup menu
@@ -155,7 +164,7 @@ private:
 
     qint16 m_value = 0;
     qint16 m_min = 0;
-    qint16 m_max = 32767;
+    qint16 m_max = Int16Max;
     qint16 m_smallChange = 1;
     qint16 m_largeChange = 1;
     qint16 m_dragStart = 0;

@@ -6,19 +6,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace forms {
 
 namespace {
 
-FatalHandler& fatalHandler() {
-    static FatalHandler handler;
-    return handler;
+// The endings in force, newest last.
+std::vector<const EndingsInForce*>& inForce() {
+    static std::vector<const EndingsInForce*> scopes;
+    return scopes;
 }
 
-EndHandler& endHandler() {
-    static EndHandler handler;
-    return handler;
+const Endings* current() {
+    return inForce().empty() ? nullptr : &inForce().back()->endings();
 }
 
 // Nothing else runs after this: streams are flushed by hand because _Exit skips atexit.
@@ -41,9 +43,17 @@ void runHandler(const std::function<void()>& handler) {
     }
 }
 
+EndingsInForce::EndingsInForce(Endings endings) : m_endings(std::move(endings)) {
+    inForce().push_back(this);
+}
+
+EndingsInForce::~EndingsInForce() {
+    std::erase(inForce(), this);
+}
+
 void fatalError(const QString& message) {
-    if (const FatalHandler& handler = fatalHandler()) {
-        handler(message);
+    if (const Endings* endings = current(); endings && endings->fatal) {
+        endings->fatal(message);
         return;
     }
     QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(),
@@ -51,20 +61,12 @@ void fatalError(const QString& message) {
     exitAtOnce(1);
 }
 
-void setFatalHandler(FatalHandler handler) {
-    fatalHandler() = std::move(handler);
-}
-
 void endNow(int status) {
-    if (const EndHandler& handler = endHandler()) {
-        handler(status);
+    if (const Endings* endings = current(); endings && endings->end) {
+        endings->end(status);
         return;
     }
     exitAtOnce(status);
-}
-
-void setEndHandler(EndHandler handler) {
-    endHandler() = std::move(handler);
 }
 
 } // namespace forms

@@ -8,19 +8,40 @@
 
 namespace forms {
 
+using FatalHandler = std::function<void(const QString& message)>;
+using EndHandler = std::function<void(int status)>;
+
+// How the program ends. The window hands its own in (tests record instead of ending); an empty
+// member is the system's: the error box and then the end with status 1, the end at once.
+struct Endings {
+    FatalHandler fatal = {};
+    EndHandler end = {};
+};
+
+// Puts endings in force for as long as it lives; while several live, the newest one wins. The
+// window holds one for its whole life.
+class EndingsInForce {
+public:
+    explicit EndingsInForce(Endings endings);
+    ~EndingsInForce();
+    EndingsInForce(const EndingsInForce&) = delete;
+    EndingsInForce& operator=(const EndingsInForce&) = delete;
+
+    const Endings& endings() const { return m_endings; }
+
+private:
+    Endings m_endings;
+};
+
 // Runs an event handler; an exception escaping it is reported and ends the program.
 void runHandler(const std::function<void()>& handler);
 
-// Shows the error box and ends the program (status 1). Tests may replace what happens; when a
-// replacement returns, so does fatalError.
+// Shows the error box and ends the program (status 1). When the fatal handler in force returns,
+// so does fatalError.
 void fatalError(const QString& message);
-using FatalHandler = std::function<void(const QString& message)>;
-void setFatalHandler(FatalHandler handler); // an empty handler restores the error box
 
-// Ends the program at once: no Unload, no destruction of controls. Tests may replace it; when a
-// replacement returns, so does endNow.
+// Ends the program at once: no Unload, no destruction of controls. When the end handler in force
+// returns, so does endNow.
 void endNow(int status);
-using EndHandler = std::function<void(int status)>;
-void setEndHandler(EndHandler handler);
 
 } // namespace forms

@@ -365,6 +365,10 @@ QWidget* Form::window() const {
     return d->widget;
 }
 
+quintptr Form::hWnd() const {
+    return static_cast<quintptr>(d->widget->winId());
+}
+
 void Form::setCaption(const QString& caption) {
     d->widget->setWindowTitle(caption);
 }

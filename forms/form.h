@@ -34,6 +34,8 @@ public:
 
     QWidget* client() const override;
     QWidget* window() const; // the top-level Qt widget
+    // The window's native handle (the system's hWnd), for calls that want an owner window.
+    quintptr hWnd() const;
 
     void setCaption(const QString& caption);
     void setIcon(const QIcon& icon);

@@ -13,15 +13,12 @@ TextBoxWidget* edit(const WindowedControl& control) {
     return static_cast<TextBoxWidget*>(control.widget());
 }
 
-// The framework's default and upper limit; 0 means no limit of its own.
-constexpr int unlimitedLength = 32767;
-
 } // namespace
 
 TextBox::TextBox(Container& parent) : WindowedControl(new TextBoxWidget(clientOf(parent))) {
     TextBoxWidget* w = edit(*this);
     w->setFrame(false);
-    w->setMaxLength(unlimitedLength);
+    w->setMaxLength(Int16Max);
     w->setValidator(new SingleLineValidator(w));
     w->keyPressed = [this](qint16& keyAscii) {
         if (keyPress)
@@ -85,7 +82,7 @@ void TextBox::setSelLength(int length) {
 
 void TextBox::setMaxLength(int length) {
     if (TextBoxWidget* w = edit(*this))
-        w->setMaxLength(length <= 0 ? unlimitedLength : std::min(length, unlimitedLength));
+        w->setMaxLength(length <= 0 ? Int16Max : std::min<int>(length, Int16Max));
 }
 
 void TextBox::setAlignment(Qt::Alignment alignment) {

@@ -1,8 +1,8 @@
 #include "textboxwidget.h"
 
+#include "controls.h"
+#include "cp1252.h"
 #include "fatal.h"
-
-#include <cp1252.h>
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -14,21 +14,17 @@ namespace forms {
 
 namespace {
 
-constexpr qint16 enterCode = 13;
-constexpr qint16 backspaceCode = 8;
-constexpr qint16 escapeCode = 27;
-
 // The code KeyPress sees for a key, or none for keys that are not characters (arrows, Tab,
 // shortcuts).
 std::optional<qint16> keyAsciiOf(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return enterCode;
+        return KeyAsciiEnter;
     case Qt::Key_Backspace:
-        return backspaceCode;
+        return KeyAsciiBackspace;
     case Qt::Key_Escape:
-        return escapeCode;
+        return KeyAsciiEscape;
     default:
         break;
     }
@@ -41,11 +37,11 @@ std::optional<qint16> keyAsciiOf(const QKeyEvent& event) {
 // The key that types the character of a code a KeyPress handler put in place of another.
 QKeyEvent replacementKey(const QKeyEvent& original, qint16 code) {
     switch (code) {
-    case enterCode:
+    case KeyAsciiEnter:
         return QKeyEvent(original.type(), Qt::Key_Return, Qt::NoModifier);
-    case backspaceCode:
+    case KeyAsciiBackspace:
         return QKeyEvent(original.type(), Qt::Key_Backspace, Qt::NoModifier);
-    case escapeCode:
+    case KeyAsciiEscape:
         return QKeyEvent(original.type(), Qt::Key_Escape, Qt::NoModifier);
     default:
         return QKeyEvent(original.type(), Qt::Key_unknown, Qt::NoModifier,

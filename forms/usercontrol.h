@@ -1,20 +1,41 @@
 #pragma once
-// A user-defined control: a plain widget of the form whose public methods (Q_INVOKABLE) are
-// called by name at run time through Qt's meta-object system, and whose events are std::function
-// members with by-reference arguments.
+// A user-defined control: a control of its container like any other (place and size in twips),
+// whose public methods (Q_INVOKABLE) are called by name at run time through Qt's meta-object
+// system, and whose events are std::function members with by-reference arguments.
 
 #include "control.h"
 
+#include <QMetaObject>
+#include <QObject>
 #include <QSizeF>
-#include <QWidget>
+
+#include <stdexcept>
+#include <utility>
 
 namespace forms {
 
-class UserControl : public QWidget {
+class UserControl : public QObject, public WindowedControl {
     Q_OBJECT
 public:
-    // Placed at 0,0 with its design size in twips; invisible unless shown.
+    // Placed at 0,0 with its design size in twips; invisible unless shown. Owned by the
+    // container, as its widget is: it goes with the container unless deleted before.
     UserControl(Container& parent, QSizeF designSizeTwips);
 };
+
+// The framework's run-time error for a call by name that the object cannot take: no public
+// method of that name and those arguments.
+class MemberNotFound : public std::runtime_error {
+public:
+    explicit MemberNotFound(const char* member);
+};
+
+// Calls a public method of object by its name, at once, with arguments made by Q_ARG (references
+// pass by reference). Throws MemberNotFound when the object has no such method.
+template <typename... Arguments>
+void callByName(QObject& object, const char* member, Arguments&&... arguments) {
+    if (!QMetaObject::invokeMethod(&object, member, Qt::DirectConnection,
+                                   std::forward<Arguments>(arguments)...))
+        throw MemberNotFound(member);
+}
 
 } // namespace forms

@@ -6,44 +6,39 @@ namespace platform {
 
 namespace {
 
-HookApi completed(HookApi api) {
-    HookApi system = systemHookApi();
-    if (!api.getCurrentThreadId)
-        api.getCurrentThreadId = std::move(system.getCurrentThreadId);
-    if (!api.setWindowsHookEx)
-        api.setWindowsHookEx = std::move(system.setWindowsHookEx);
-    if (!api.callNextHookEx)
-        api.callNextHookEx = std::move(system.callNextHookEx);
-    if (!api.unhookWindowsHookEx)
-        api.unhookWindowsHookEx = std::move(system.unhookWindowsHookEx);
-    return api;
-}
-
-HookApi& current() {
-    static HookApi api = completed({});
+const HookApi& system() {
+    static const HookApi api = systemHookApi();
     return api;
 }
 
 } // namespace
 
-HookApi setHookApi(HookApi api) {
-    return std::exchange(current(), completed(std::move(api)));
+HookApi completedHookApi(HookApi api) {
+    if (!api.getCurrentThreadId)
+        api.getCurrentThreadId = system().getCurrentThreadId;
+    if (!api.setWindowsHookEx)
+        api.setWindowsHookEx = system().setWindowsHookEx;
+    if (!api.callNextHookEx)
+        api.callNextHookEx = system().callNextHookEx;
+    if (!api.unhookWindowsHookEx)
+        api.unhookWindowsHookEx = system().unhookWindowsHookEx;
+    return api;
 }
 
 std::uint32_t GetCurrentThreadId() {
-    return current().getCurrentThreadId();
+    return system().getCurrentThreadId();
 }
 
 Handle SetWindowsHookExA(int kind, HookProc proc, Handle module, std::uint32_t threadId) {
-    return current().setWindowsHookEx(kind, proc, module, threadId);
+    return system().setWindowsHookEx(kind, proc, module, threadId);
 }
 
 LResult CallNextHookEx(Handle hook, int code, WParam wParam, LParam lParam) {
-    return current().callNextHookEx(hook, code, wParam, lParam);
+    return system().callNextHookEx(hook, code, wParam, lParam);
 }
 
 int UnhookWindowsHookEx(Handle hook) {
-    return current().unhookWindowsHookEx(hook);
+    return system().unhookWindowsHookEx(hook);
 }
 
 } // namespace platform

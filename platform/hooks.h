@@ -1,7 +1,7 @@
 #pragma once
-// The thread message hook: the four system calls the wheel support makes, under their system
-// names. They go through a replaceable table so that tests can refuse the hook, make a call fail
-// with ApiError, or count removals; by default the table holds the system's own functions (on
+// The thread message hook: the four system calls the wheel support makes. The wheel control calls
+// them through the HookApi its window hands it, so that tests can refuse the hook, make a call
+// fail with ApiError, or count removals; by default they are the system's own functions (on
 // Linux, our event-filter stand-in).
 
 #include "apierror.h"
@@ -22,9 +22,10 @@ struct HookApi {
 // The system's functions; each may throw ApiError when it cannot be found.
 HookApi systemHookApi();
 
-// Replaces the table in use; returns the one it replaces. Members left empty use the system's.
-HookApi setHookApi(HookApi api);
+// api with every member left empty filled in with the system's.
+HookApi completedHookApi(HookApi api);
 
+// The system's functions under their system names.
 std::uint32_t GetCurrentThreadId();
 Handle SetWindowsHookExA(int kind, HookProc proc, Handle module, std::uint32_t threadId);
 LResult CallNextHookEx(Handle hook, int code, WParam wParam, LParam lParam);

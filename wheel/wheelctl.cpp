@@ -1,11 +1,9 @@
 #include "wheelctl.h"
 
 #include "fatal.h"
-#include "hooks.h"
 #include "wheeldcl.h"
 
 #include <QColor>
-#include <QPalette>
 
 namespace {
 
@@ -15,22 +13,23 @@ constexpr QColor BackColor{0, 192, 0};
 } // namespace
 
 WheelCtl::WheelCtl(forms::Container& parent) : forms::UserControl(parent, DesignSize) {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, BackColor);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    setBackColor(BackColor);
 }
 
 WheelCtl::~WheelCtl() {
     UserControl_Terminate();
 }
 
+void WheelCtl::useHooks(platform::HookApi hooks) {
+    m_hooks = platform::completedHookApi(std::move(hooks));
+}
+
 void WheelCtl::UserControl_Terminate() {
-    platform::UnhookWindowsHookEx(WheelDcl::HookHandle);
+    m_hooks.unhookWindowsHookEx(WheelDcl::HookHandle);
 }
 
 void WheelCtl::unHook() {
-    platform::UnhookWindowsHookEx(WheelDcl::HookHandle);
+    m_hooks.unhookWindowsHookEx(WheelDcl::HookHandle);
 }
 
 void WheelCtl::WheelMoved(qint32& Delta, qint32& Shift, qint32& x, qint32& y) {

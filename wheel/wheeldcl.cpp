@@ -1,11 +1,11 @@
 #include "wheeldcl.h"
 
+#include "fatal.h"
 #include "hooks.h"
+#include "usercontrol.h"
 #include "wheelctl.h"
 
-#include <QMetaObject>
 #include <QPointer>
-#include <QtDebug>
 
 namespace WheelDcl {
 
@@ -13,13 +13,27 @@ platform::Handle HookHandle = 0;
 
 namespace {
 
-QPointer<WheelCtl>& registeredWheel() {
-    static QPointer<WheelCtl> wheel;
+QPointer<QObject>& registeredWheel() {
+    static QPointer<QObject> wheel;
     return wheel;
 }
 
+// The registered control as a wheel control, when it is one; read only while registeredWheel()
+// still holds it.
+const WheelCtl*& registeredWheelCtl() {
+    static const WheelCtl* wheel = nullptr;
+    return wheel;
+}
+
+// The registered wheel control's hook functions, or the system's. Asked for every message, so
+// the type is looked at once, when the control is registered.
+const platform::HookApi& hooks() {
+    static const platform::HookApi system = platform::systemHookApi();
+    return registeredWheel() && registeredWheelCtl() ? registeredWheelCtl()->hooks() : system;
+}
+
 void callWheelMoved(platform::Msg& msg) {
-    WheelCtl* wheel = registeredWheel();
+    QObject* wheel = registeredWheel();
     if (!wheel)
         return;
     // Delta is the handler's own working variable (it leaves the new scroll value in it), so it
@@ -27,12 +41,12 @@ void callWheelMoved(platform::Msg& msg) {
     // came, and a pointer-sized wParam is never written through a 32-bit reference.
     qint32 delta = static_cast<qint32>(static_cast<quint32>(msg.wParam & 0xFFFFFFFFu));
     qint32 shift = qint16{0};
-    const bool called = QMetaObject::invokeMethod(
-        wheel, "WheelMoved", Qt::DirectConnection, Q_ARG(qint32&, delta), Q_ARG(qint32&, shift),
-        Q_ARG(qint32&, msg.pt.x), Q_ARG(qint32&, msg.pt.y));
-    if (!called)
-        qCritical(
-            "The wheel control has no callable WheelMoved(qint32&, qint32&, qint32&, qint32&)");
+    // No error escapes into the system's hook call: a control that cannot take the call is
+    // reported by the framework.
+    forms::runHandler([&] {
+        forms::callByName(*wheel, "WheelMoved", Q_ARG(qint32&, delta), Q_ARG(qint32&, shift),
+                          Q_ARG(qint32&, msg.pt.x), Q_ARG(qint32&, msg.pt.y));
+    });
 }
 
 } // namespace
@@ -43,16 +57,18 @@ platform::LResult MERVANE_SYSCALL WheelHookProc(int code, platform::WParam wPara
     // A message that is only peeked at passes again when it is removed; it counts then.
     if (msg->message == platform::WM_MOUSEWHEEL && (wParam & platform::PM_REMOVE) != 0)
         callWheelMoved(*msg);
-    return platform::CallNextHookEx(HookHandle, code, wParam, lParam);
+    return hooks().callNextHookEx(HookHandle, code, wParam, lParam);
 }
 
-void setWheel(WheelCtl* wheel) {
-    registeredWheel() = wheel;
+void setWheel(QObject* control) {
+    registeredWheel() = control;
+    registeredWheelCtl() = qobject_cast<const WheelCtl*>(control);
 }
 
 void installHook() {
-    const std::uint32_t threadId = platform::GetCurrentThreadId();
-    HookHandle = platform::SetWindowsHookExA(platform::WH_GETMESSAGE, WheelHookProc, 0, threadId);
+    const platform::HookApi& api = hooks();
+    const std::uint32_t threadId = api.getCurrentThreadId();
+    HookHandle = api.setWindowsHookEx(platform::WH_GETMESSAGE, WheelHookProc, 0, threadId);
 }
 
 } // namespace WheelDcl

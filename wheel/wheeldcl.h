@@ -4,7 +4,7 @@
 
 #include "types.h"
 
-class WheelCtl;
+class QObject;
 
 namespace WheelDcl {
 
@@ -16,12 +16,14 @@ extern platform::Handle HookHandle;
 platform::LResult MERVANE_SYSCALL WheelHookProc(int code, platform::WParam wParam,
                                                 platform::LParam lParam);
 
-// The control that wheel messages are handed to; the window registers its Wheel. The module
-// forgets it by itself when the control is destroyed.
-void setWheel(WheelCtl* wheel);
+// The control that wheel messages are handed to, by calling its WheelMoved by name; the window
+// registers its Wheel. The module forgets it by itself when the control is destroyed. A control
+// that cannot take the call is the framework's run-time error (its error box).
+void setWheel(QObject* control);
 
-// Installs the hook for the current thread and keeps the result in HookHandle, unchecked.
-// Throws platform::ApiError when a system function cannot be found or called.
+// Installs the hook for the current thread with the registered control's hook functions (the
+// system's when none is registered) and keeps the result in HookHandle, unchecked. Throws
+// platform::ApiError when a system function cannot be found or called.
 void installHook();
 
 } // namespace WheelDcl

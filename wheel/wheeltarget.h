@@ -4,21 +4,17 @@
 // lowered to the maximum, so that a maximum below the minimum wins). The arithmetic is the scroll
 // bar's 16-bit arithmetic, saturating where it would leave the 16-bit range.
 
+#include "numeric.h"
+
 #include <QtGlobal>
 
-#include <algorithm>
-
 namespace wheel {
-
-constexpr qint16 saturate16(qint32 value) {
-    return static_cast<qint16>(std::clamp<qint32>(value, -32768, 32767));
-}
 
 // delta: the wheel message's wParam; negative (as a 32-bit number) is a turn towards the user.
 constexpr qint16 wheelTarget(qint16 value, qint16 minimum, qint16 maximum, qint16 smallChange,
                              qint32 delta) {
-    const qint16 step = saturate16(qint32{smallChange} * 10);
-    qint16 target = delta < 0 ? saturate16(qint32{value} + step) : saturate16(qint32{value} - step);
+    const qint16 step = mervane::saturate16(qint32{smallChange} * 10);
+    qint16 target = delta < 0 ? mervane::add16(value, step) : mervane::sub16(value, step);
     if (target < minimum)
         target = minimum;
     if (target > maximum)

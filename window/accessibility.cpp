@@ -18,7 +18,7 @@ void name(forms::Label& label, const QString& name, const QString& description) 
 
 void nameForAccessibility(FrmTalbry& form) {
     for (int q = 1; q <= QuoteCount; ++q) {
-        form.Txt(q).widget()->setAccessibleName(QStringLiteral("Réponse %1").arg(q));
+        form.Txt(q).setAccessibleName(QStringLiteral("Réponse %1").arg(q));
         form.Retour(q).setAccessibleName(QStringLiteral("Verdict %1").arg(q));
         describeVerdict(form, q);
     }
@@ -48,7 +48,7 @@ void describeVerdict(FrmTalbry& form, int quote) {
         if (LineQuote()[static_cast<size_t>(l)] == quote)
             lines.append(form.Pfx(l).caption());
     }
-    form.Txt(quote).widget()->setAccessibleDescription(
+    form.Txt(quote).setAccessibleDescription(
         QStringLiteral("%1 Verdict : %2").arg(lines.join(QLatin1Char(' ')), verdict.caption()));
 }
 

@@ -3,6 +3,7 @@
 #include "judge.h"
 #include "layout.h"
 #include "site.h"
+#include "verdict.h"
 
 // The entries below name only what differs from the defaults; leaving the rest out is the point.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -13,7 +14,6 @@ namespace {
 
 const QColor HeaderBlue(128, 128, 255);
 const QColor QuoteYellow(255, 255, 192);
-const QColor VerdictRed(255, 0, 0);
 
 forms::FontSpec font(const char* family, double points, bool bold = false, bool italic = false,
                      bool underline = false) {
@@ -82,37 +82,47 @@ FrmTalbryDesign build() {
                  .max = 4995,
                  .smallChange = 15,
                  .largeChange = 9000};
-    d.zoneP1 = {.place = {ZoneP1Left, ZoneP1Top, 12825, 9000}, .border = true};
-    d.zoneP2 = {.place = {0, 0, 12825, 13995}};
+    d.zoneP1 = {.place = {ZoneP1Left, ZoneP1Top, ZoneP1DesignWidth, 9000}, .border = true};
+    d.zoneP2 = {.place = {0, 0, ZoneP1DesignWidth, 13995}};
 
     // One quote. Tops and heights here are replaced by the first layout, except CadreP(1)'s top.
-    d.no = {.place = {120, FirstBandTop + 60, 280, 255},
+    d.no = {.place = {120, FirstBandTop + NoBelowBand, 280, 255},
             .alignment = Qt::AlignRight,
             .look = {.font = font("MS Sans Serif", 8.25, true)}};
-    d.cadreP = {.place = {450, FirstBandTop, 8740, 315}, .fill = QuoteYellow};
-    d.cadreT = {.place = {9225, FirstBandTop, 2430, 315},
+    d.cadreP = {.place = {450, FirstBandTop, ZoneP1DesignWidth - CadrePWidthFromRight, 315},
+                .fill = QuoteYellow};
+    d.cadreT = {.place = {ZoneP1DesignWidth - CadreTFromRight, FirstBandTop, 2430, 315},
                 .border = true,
                 .look = {.backColor = QColor(255, 255, 255), .cursor = Qt::IBeamCursor}};
-    d.txt = {.place = {9240, FirstBandTop + 45, 2400, TxtHeight},
+    d.txt = {.place = {ZoneP1DesignWidth - TxtFromRight, FirstBandTop + 45, 2400, TxtHeight},
              .alignment = Qt::AlignHCenter,
              .border = false,
              .maxLength = MaxAnswerLength};
-    d.cadreR = {.place = {11670, FirstBandTop + 15, 1005, 285}, .fill = VerdictRed};
-    d.retour = {.place = {11685, FirstBandTop + 45, 975, RetourHeight},
-                .caption = QStringLiteral("?"),
-                .alignment = Qt::AlignHCenter,
-                .look = {.backColor = VerdictRed}};
+    d.cadreR = {
+        .place = {ZoneP1DesignWidth - CadreRFromRight, FirstBandTop + CadreRBelowBand, 1005, 285},
+        .fill = colourOf(VerdictRed)};
+    d.retour = {
+        .place = {ZoneP1DesignWidth - RetourFromRight, FirstBandTop + 45, 975, RetourHeight},
+        .caption = QStringLiteral("?"),
+        .alignment = Qt::AlignHCenter,
+        .look = {.backColor = colourOf(VerdictRed)}};
 
-    // One dialogue line.
-    d.trt = {.place = {510, FirstBandTop + 60, 90, 255},
+    // One dialogue line, level with its quote's number.
+    d.trt = {.place = {510, d.no.place.top, 90, 255},
              .caption = QStringLiteral("-"),
              .transparent = true,
              .autoSize = true};
-    d.pfx = {.place = {600, FirstBandTop + 60, 8565, 255}, .transparent = true, .wordWrap = true};
+    d.pfx = {.place = {600, d.no.place.top, ZoneP1DesignWidth - PfxWidthFromRight, 255},
+             .transparent = true,
+             .wordWrap = true};
     return d;
 }
 
 } // namespace
+
+QColor colourOf(const Rgb& rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
 
 const FrmTalbryDesign& frmTalbryDesign() {
     static const FrmTalbryDesign design = build();

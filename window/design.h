@@ -4,6 +4,7 @@
 // the window repeats them 30 and 44 times.
 
 #include "control.h"
+#include "verdict.h"
 
 #include <QColor>
 #include <QString>
@@ -104,6 +105,9 @@ struct FrmTalbryDesign {
 };
 
 const FrmTalbryDesign& frmTalbryDesign();
+
+// An engine colour (the verdicts') as the controls take it.
+QColor colourOf(const Rgb& rgb);
 
 // The caption of No(q).
 QString quoteNumberCaption(int quote);

@@ -10,7 +10,6 @@
 #include "savedlocation.h"
 
 #include <QIcon>
-#include <QWidget>
 
 namespace mervane::window {
 
@@ -29,9 +28,13 @@ QIcon windowIcon() {
 
 } // namespace
 
-FrmTalbry::FrmTalbry(FrmTalbryOptions options) : m_options(std::move(options)) {
+FrmTalbry::FrmTalbry(FrmTalbryOptions options)
+    : m_endings({options.fatal, options.end}), m_options(std::move(options)) {
     if (!m_options.screenSize.isEmpty())
         setScreenSizeOverride(m_options.screenSize);
+    if (!m_options.shellExecute)
+        m_options.shellExecute = platform::systemShellExecute();
+    Wheel.useHooks(m_options.hooks);
     buildControls();
     // Bound last: the design size set above is no resize the handler should answer.
     bindEvents();
@@ -86,8 +89,9 @@ void FrmTalbry::buildControls() {
 
     // Tab goes through the answer fields in quote order and nothing else: the scroll bar takes
     // the focus only when it is clicked.
+    VScroll.setTabStop(false);
     for (int q = 1; q < QuoteCount; ++q)
-        QWidget::setTabOrder(Txt(q).widget(), Txt(q + 1).widget());
+        forms::setTabOrder(Txt(q), Txt(q + 1));
 }
 
 void FrmTalbry::bindEvents() {

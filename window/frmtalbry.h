@@ -6,7 +6,10 @@
 #include "atomicfile.h"
 #include "controlarray.h"
 #include "controls.h"
+#include "fatal.h"
 #include "form.h"
+#include "hooks.h"
+#include "shell.h"
 #include "tables.h"
 #include "wheelctl.h"
 
@@ -39,16 +42,24 @@ struct FailedSave {
 enum class FailedSaveChoice { Retry, SaveInDataFolder, QuitWithoutSaving };
 using FailedSaveQuestion = std::function<FailedSaveChoice(const FailedSave&)>;
 
-// Where the window finds its surroundings; tests replace them.
+// Where the window finds its surroundings and the system; tests replace them. Whatever is left
+// empty is the real one.
 struct FrmTalbryOptions {
-    std::optional<QString> programFolder;    // default: the running program's folder
-    std::optional<QString> programName;      // default: its file name without extension
-    QSizeF screenSize;                       // twips; empty: the real screen
-    AnswersWriter writeAnswers{};            // default: the engine's writeSavedAnswers
-    FailedSaveQuestion askAfterFailedSave{}; // default: a message box over the window
+    std::optional<QString> programFolder;       // default: the running program's folder
+    std::optional<QString> programName;         // default: its file name without extension
+    QSizeF screenSize;                          // twips; empty: the real screen
+    AnswersWriter writeAnswers = {};            // default: the engine's writeSavedAnswers
+    FailedSaveQuestion askAfterFailedSave = {}; // default: a message box over the window
+    platform::HookApi hooks = {};               // the wheel hook's system calls, each on its own
+    platform::ShellExecuteFn shellExecute = {}; // the site label's open
+    forms::FatalHandler fatal = {};             // an uncaught error: the error box, then the end
+    forms::EndHandler end = {};                 // the end at once (start-up's failed hook)
 };
 
 class FrmTalbry : public forms::Form {
+    // The first member: in force while the controls are built, work and go.
+    forms::EndingsInForce m_endings;
+
 public:
     explicit FrmTalbry(FrmTalbryOptions options = {});
     ~FrmTalbry() override;

@@ -3,6 +3,7 @@
 
 #include "accessibility.h"
 #include "content.h"
+#include "design.h"
 #include "judge.h"
 #include "layout.h"
 #include "verdict.h"
@@ -11,18 +12,8 @@
 
 namespace mervane::window {
 
-namespace {
-
-QColor toColor(const Rgb& rgb) {
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
-constexpr qint16 KeyEnter = 13;
-
-} // namespace
-
 void FrmTalbry::Txt_KeyPress(int Index, qint16& KeyAscii) {
-    if (KeyAscii == KeyEnter) {
+    if (KeyAscii == forms::KeyAsciiEnter) {
         KeyAscii = 0;
         EvaluateAnswer(Index);
     }
@@ -42,7 +33,7 @@ void FrmTalbry::EvaluateAnswer(int n) {
 
 void FrmTalbry::ShowVerdict(int n, qint16 s) {
     const Verdict verdict = verdictFor(s);
-    const QColor colour = toColor(verdict.colour);
+    const QColor colour = design::colourOf(verdict.colour);
     Retour(n).setCaption(verdict.caption);
     Retour(n).setBackColor(colour);
     Retour(n).setBold(verdict.bold);

@@ -5,16 +5,10 @@
 namespace mervane::window {
 
 const LineQuoteTable& LineQuote() {
-    // Lines per quote: quote 3 has five, 7 and 15 four, 26 three, 2 and 8 two, the others one.
-    static const LineQuoteTable table = [] {
-        constexpr std::array<int, QuoteCount + 1> linesOfQuote{0, 1, 2, 5, 1, 1, 1, 4, 2, 1, 1,
-                                                               1, 1, 1, 1, 4, 1, 1, 1, 1, 1, 1,
-                                                               1, 1, 1, 1, 3, 1, 1, 1, 1};
+    static constexpr LineQuoteTable table = [] {
         LineQuoteTable t{};
-        size_t line = 1;
-        for (int q = 1; q <= QuoteCount; ++q)
-            for (int n = 0; n < linesOfQuote[static_cast<size_t>(q)]; ++n)
-                t[line++] = static_cast<qint16>(q);
+        for (int l = 1; l <= LineCount; ++l)
+            t[static_cast<size_t>(l)] = static_cast<qint16>(quoteOfLine(l));
         return t;
     }();
     return table;
@@ -42,14 +36,14 @@ void closeQuote(QuotePlaces& quote, qint16 blockHeight) {
 // A quote opens at its first line: the band starts 30 below the previous one.
 void openQuote(QuotePlaces& quote, const QuotePlaces* previous, float V) {
     quote.cadrePTop = previous ? previous->cadrePTop + previous->cadrePHeight + 30 : FirstBandTop;
-    quote.noTop = quote.cadrePTop + 60;
-    quote.cadrePWidth = V - 4085;
-    quote.cadreTLeft = V - 3600;
+    quote.noTop = quote.cadrePTop + NoBelowBand;
+    quote.cadrePWidth = V - CadrePWidthFromRight;
+    quote.cadreTLeft = V - CadreTFromRight;
     quote.cadreTTop = quote.cadrePTop;
-    quote.txtLeft = V - 3585;
-    quote.cadreRLeft = V - 1155;
-    quote.cadreRTop = quote.cadrePTop + 15;
-    quote.retourLeft = V - 1140;
+    quote.txtLeft = V - TxtFromRight;
+    quote.cadreRLeft = V - CadreRFromRight;
+    quote.cadreRTop = quote.cadrePTop + CadreRBelowBand;
+    quote.retourLeft = V - RetourFromRight;
 }
 
 } // namespace
@@ -73,7 +67,7 @@ Layout computeLayout(float W, float H, const LineHeightFn& lineHeight) {
             break;
 
         LinePlaces& line = out.lines[i];
-        line.pfxWidth = V - 4260;
+        line.pfxWidth = V - PfxWidthFromRight;
         line.pfxHeight = lineHeight(static_cast<int>(i), line.pfxWidth);
         if (i == 1) {
             line.pfxTop = 90;

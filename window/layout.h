@@ -3,6 +3,8 @@
 // dialogue line in, every place and size of the frame and of the quote list out, in twips. No
 // widget is touched here, so the figures can be checked without a window.
 
+#include "quizshape.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -10,11 +12,9 @@
 
 namespace mervane::window {
 
-inline constexpr int QuoteCount = 30;
-inline constexpr int LineCount = 44;
-
-// LineQuote(l): the quote that dialogue line l belongs to; entries 0 and 45 are 0 (no quote), so
-// the line loop can see where the first quote starts and where the last one ends.
+// LineQuote(l): the quote that dialogue line l belongs to (quoteOfLine); entries 0 and
+// LineCount + 1 are 0 (no quote), so the line loop can see where the first quote starts and where
+// the last one ends.
 using LineQuoteTable = std::array<qint16, LineCount + 2>;
 const LineQuoteTable& LineQuote();
 
@@ -24,6 +24,18 @@ inline constexpr float ZoneP1Top = 840;
 inline constexpr float FirstBandTop = 150; // CadreP(1): every other vertical place follows it
 inline constexpr float TxtHeight = 225;
 inline constexpr float RetourHeight = 225;
+inline constexpr float ZoneP1DesignWidth = 12825;
+
+// A quote's places across the list, back from the viewport's right edge (its width V), and down
+// from the top of its band CadreP(q). At V = ZoneP1DesignWidth they are the design places.
+inline constexpr float PfxWidthFromRight = 4260;    // Pfx(l) width = V - 4260
+inline constexpr float CadrePWidthFromRight = 4085; // CadreP(q) width = V - 4085
+inline constexpr float CadreTFromRight = 3600;      // CadreT(q) left = V - 3600
+inline constexpr float TxtFromRight = 3585;         // Txt(q) left = V - 3585
+inline constexpr float CadreRFromRight = 1155;      // CadreR(q) left = V - 1155
+inline constexpr float RetourFromRight = 1140;      // Retour(q) left = V - 1140
+inline constexpr float NoBelowBand = 60;            // No(q) top = CadreP(q) top + 60
+inline constexpr float CadreRBelowBand = 15;        // CadreR(q) top = CadreP(q) top + 15
 
 struct QuotePlaces {
     float cadrePTop = 0;

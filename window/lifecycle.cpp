@@ -7,9 +7,8 @@
 #include "layout.h"
 #include "savedanswers.h"
 #include "savefailure.h"
+#include "usercontrol.h"
 #include "wheeldcl.h"
-
-#include <QMetaObject>
 
 #include <exception>
 
@@ -38,7 +37,9 @@ void FrmTalbry::Form_Load() {
     try {
         WheelDcl::installHook();
     } catch (const platform::ApiError&) {
-        QMetaObject::invokeMethod(&Wheel, "unHook", Qt::DirectConnection);
+        // Called by name, as the control's methods are; a control that cannot take the call is
+        // the framework's error, in its error box.
+        forms::callByName(Wheel, "unHook");
         forms::endNow(1);
     }
 }
@@ -57,8 +58,9 @@ void FrmTalbry::Form_Unload([[maybe_unused]] qint16& Cancel) {
         m_unloadStatus = 1;
     }
     // After the save, whatever became of it. The control removes the hook once more when it is
-    // destroyed; that second removal fails harmlessly.
-    QMetaObject::invokeMethod(&Wheel, "unHook", Qt::DirectConnection);
+    // destroyed; that second removal fails harmlessly. A control that cannot take the call by
+    // name is not a failed save: it reaches the framework's error box.
+    forms::callByName(Wheel, "unHook");
 }
 
 QStringList FrmTalbry::ReadSavedAnswers() const {

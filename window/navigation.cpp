@@ -7,7 +7,6 @@
 #include "numeric.h"
 #include "shell.h"
 #include "site.h"
-#include "twips.h"
 #include "wheeltarget.h"
 
 #include <QByteArray>
@@ -20,13 +19,12 @@ namespace {
 constexpr qint16 RevealStep = 100;
 
 // The wheel control's place on the window: out of sight, it is never shown.
-constexpr double WheelSize = 135;
+constexpr float WheelSize = 135;
 
 } // namespace
 
 void FrmTalbry::bindNavigation() {
-    const int side = forms::toPixels(WheelSize, &Wheel);
-    Wheel.setGeometry(0, 0, side, side);
+    Wheel.setGeometry(0, 0, WheelSize, WheelSize);
 
     VScroll.change = [this] {
         VScroll_Change();
@@ -112,10 +110,10 @@ void FrmTalbry::CadreT_Click(int Index) {
 
 void FrmTalbry::LblSite_Click() {
     const QByteArray address = cp1252::encode(SiteAddress);
-    const auto owner = static_cast<platform::Handle>(window()->winId());
+    const auto owner = static_cast<platform::Handle>(hWnd());
     // Whatever the shell answers, the quiz goes on as it was: there is nothing to tell the player.
-    platform::ShellExecuteA(owner, nullptr, address.constData(), nullptr, "",
-                            platform::SW_SHOWNORMAL);
+    m_options.shellExecute(owner, nullptr, address.constData(), nullptr, "",
+                           platform::SW_SHOWNORMAL);
 }
 
 void FrmTalbry::Wheel_WheelRotate(qint32& Delta, [[maybe_unused]] qint32& Shift,

@@ -57,7 +57,7 @@ struct Shown {
     }
     int lineMeasures() const {
         int total = 0;
-        for (int l = 1; l <= mervane::window::LineCount; ++l)
+        for (int l = 1; l <= mervane::LineCount; ++l)
             total += window->Pfx(l).measureCount();
         return total;
     }

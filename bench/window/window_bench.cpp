@@ -31,7 +31,7 @@ BENCHMARK(BM_FormResizeAtStartSize)->Unit(benchmark::kMicrosecond);
 
 int lineMeasures(const FrmTalbry& w) {
     int total = 0;
-    for (int l = 1; l <= mervane::window::LineCount; ++l)
+    for (int l = 1; l <= mervane::LineCount; ++l)
         total += w.Pfx(l).measureCount();
     return total;
 }
@@ -75,7 +75,7 @@ void BM_MeasureLinesFloor(benchmark::State& state) {
     for (auto _ : state) {
         // A fresh metrics object per run, as each label makes one when it measures.
         int total = 0;
-        for (int l = 1; l <= mervane::window::LineCount; ++l) {
+        for (int l = 1; l <= mervane::LineCount; ++l) {
             const QFontMetrics metrics(font, w.Pfx(l).container());
             total +=
                 metrics

@@ -2,27 +2,17 @@
 
 #include "shell.h"
 
+#include "cp1252.h"
+
 #include <QDesktopServices>
-#include <QStringDecoder>
 #include <QUrl>
 
 namespace platform {
 
-namespace {
-
-QString fromAnsi(const char* text) {
-    QStringDecoder decoder("windows-1252");
-    if (!decoder.isValid())
-        return QString::fromLatin1(text);
-    return decoder.decode(QByteArrayView(text));
-}
-
-} // namespace
-
 ShellExecuteFn systemShellExecute() {
     return [](Handle, const char*, const char* file, const char*, const char*, int) -> Handle {
         // Above 32 is the shell's success; 31 its "nothing is associated with this file".
-        const bool opened = file && QDesktopServices::openUrl(QUrl(fromAnsi(file)));
+        const bool opened = file && QDesktopServices::openUrl(QUrl(mervane::cp1252::decode(file)));
         return opened ? 33 : 31;
     };
 }

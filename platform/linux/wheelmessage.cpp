@@ -1,8 +1,8 @@
 #include "wheelmessage.h"
 
-#include <QWheelEvent>
+#include "numeric.h"
 
-#include <algorithm>
+#include <QWheelEvent>
 
 namespace platform {
 
@@ -29,16 +29,12 @@ std::uint32_t keyState(const QWheelEvent& event) {
     return state;
 }
 
-std::int32_t clampedTo16Bits(int amount) {
-    return std::clamp(amount, -32768, 32767);
-}
-
 } // namespace
 
 Msg wheelMessage(const QWheelEvent& event) {
     const QPoint angle = event.angleDelta();
     const bool horizontal = angle.y() == 0 && angle.x() != 0;
-    const std::int32_t amount = clampedTo16Bits(horizontal ? angle.x() : angle.y());
+    const std::int32_t amount = mervane::saturate16(horizontal ? angle.x() : angle.y());
 
     Msg msg;
     msg.message = horizontal ? WM_MOUSEHWHEEL : WM_MOUSEWHEEL;

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <limits>
 
 namespace mervane::content {
@@ -57,23 +56,11 @@ TEST(ShippedContent, EveryQuoteHasAMainTitleAndAllColumnsAreUsed) {
     EXPECT_EQ(answerStore().first().size(), titles);
 }
 
-// The dialogue has the grouping the window's layout is built for.
-TEST(ShippedContent, DialogueGroupingMatchesTheLayout) {
-    constexpr std::array<int, QuoteCount> expected{1, 2, 5, 1, 1, 1, 4, 2, 1, 1, 1, 1, 1, 1, 4,
-                                                   1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1};
-    std::array<int, QuoteCount> counted{};
-    int previous = 1;
-    for (int line = 1; line <= LineCount; ++line) {
-        const int quote = quoteOfLine(line);
-        ASSERT_GE(quote, previous) << "line " << line; // quotes follow each other in order
-        ASSERT_LE(quote, previous + 1) << "line " << line;
-        previous = quote;
-        ++counted[size_t(quote - 1)];
+// The dialogue fills exactly the layout's lines: none missing, none empty, none beyond.
+TEST(ShippedContent, DialogueFillsTheLayoutsLines) {
+    for (int line = 1; line <= LineCount; ++line)
         EXPECT_FALSE(dialogueLine(line).trimmed().isEmpty()) << "line " << line;
-    }
-    EXPECT_EQ(counted, expected);
-    EXPECT_EQ(quoteOfLine(0), 0);
-    EXPECT_EQ(quoteOfLine(LineCount + 1), 0);
+    EXPECT_TRUE(dialogueLine(0).isEmpty());
     EXPECT_TRUE(dialogueLine(LineCount + 1).isEmpty());
 }
 

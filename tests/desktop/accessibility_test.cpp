@@ -19,9 +19,9 @@
 #include <gtest/gtest.h>
 
 using namespace mervane::desktop::testing;
+using mervane::QuoteCount;
 using mervane::testing::mainTitle;
 using mervane::window::FrmTalbry;
-using mervane::window::QuoteCount;
 
 namespace {
 
@@ -106,8 +106,8 @@ TEST(AccessibilityOff, AScreenReaderArrivingLaterReadsTheWindow) {
 // The dialogue lines of a quote, as the list shows them.
 QString dialogueOf(int quote) {
     QStringList lines;
-    for (int l = 1; l <= mervane::window::LineCount; ++l) {
-        if (mervane::content::quoteOfLine(l) == quote)
+    for (int l = 1; l <= mervane::LineCount; ++l) {
+        if (mervane::quoteOfLine(l) == quote)
             lines.append(mervane::content::dialogueLine(l));
     }
     return lines.join(QLatin1Char(' '));
@@ -140,7 +140,7 @@ TEST_F(Accessibility, TreeReadsEachThingOnce) {
     QAccessibleInterface* header = QAccessible::queryAccessibleInterface(w.LblNbR.container());
     ASSERT_NE(list, nullptr);
     ASSERT_NE(header, nullptr);
-    for (int l = 1; l <= mervane::window::LineCount; ++l) {
+    for (int l = 1; l <= mervane::LineCount; ++l) {
         EXPECT_LT(list->indexOfChild(w.Trt(l).accessibleInterface()), 0) << l;
         EXPECT_GE(list->indexOfChild(w.Pfx(l).accessibleInterface()), 0) << l;
     }
@@ -207,7 +207,7 @@ TEST_F(Accessibility, HeaderLabelsSayWhatTheyShow) {
 
 // The quotes themselves are read out: a line's text is its name.
 TEST_F(Accessibility, DialogueLinesReadTheirText) {
-    for (int l : {1, 4, mervane::window::LineCount})
+    for (int l : {1, 4, mervane::LineCount})
         EXPECT_EQ(nameOf(form().Pfx(l)), mervane::content::dialogueLine(l).toStdString()) << l;
 }
 
@@ -229,7 +229,7 @@ TEST_F(Accessibility, ContainersListTheirLabels) {
     }
     EXPECT_FALSE(w.Pfx(1).accessibleInterface()->state().offscreen);
     EXPECT_FALSE(w.Pfx(1).accessibleInterface()->state().invisible);
-    EXPECT_TRUE(w.Pfx(mervane::window::LineCount).accessibleInterface()->state().offscreen);
+    EXPECT_TRUE(w.Pfx(mervane::LineCount).accessibleInterface()->state().offscreen);
 }
 
 // The list reads quote by quote: the number, the lines in order, the field, the verdict.
@@ -240,8 +240,8 @@ TEST_F(Accessibility, ListReadsQuoteByQuote) {
     std::vector<QAccessibleInterface*> expected;
     for (int q = 1; q <= QuoteCount; ++q) {
         expected.push_back(w.No(q).accessibleInterface());
-        for (int l = 1; l <= mervane::window::LineCount; ++l) {
-            if (mervane::content::quoteOfLine(l) == q)
+        for (int l = 1; l <= mervane::LineCount; ++l) {
+            if (mervane::quoteOfLine(l) == q)
                 expected.push_back(w.Pfx(l).accessibleInterface());
         }
         expected.push_back(accessible(w.Txt(q)));

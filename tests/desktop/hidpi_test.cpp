@@ -91,14 +91,14 @@ TEST_F(HiDpi, TheStartLayoutHasItsFigures) {
     EXPECT_FLOAT_EQ(w.ZoneP1.height(), 9090);
     EXPECT_FLOAT_EQ(w.VScroll.left(), 12945);
     EXPECT_FLOAT_EQ(w.VScroll.height(), 9090);
-    for (int q = 1; q <= mervane::window::QuoteCount; ++q) {
+    for (int q = 1; q <= mervane::QuoteCount; ++q) {
         EXPECT_FLOAT_EQ(w.CadreP(q).width(), 8740) << q;
         EXPECT_FLOAT_EQ(w.CadreT(q).left(), 9225) << q;
         EXPECT_FLOAT_EQ(w.Txt(q).left(), 9240) << q;
         EXPECT_FLOAT_EQ(w.CadreR(q).left(), 11670) << q;
         EXPECT_FLOAT_EQ(w.Retour(q).left(), 11685) << q;
     }
-    for (int l = 1; l <= mervane::window::LineCount; ++l)
+    for (int l = 1; l <= mervane::LineCount; ++l)
         EXPECT_FLOAT_EQ(w.Pfx(l).width(), 8565) << l;
 }
 

@@ -67,14 +67,14 @@ QStringList geometryLines(const window::FrmTalbry& form) {
     lines.append(line(QStringLiteral("VScroll"), form.VScroll));
     lines.append(line(QStringLiteral("ZoneP1"), form.ZoneP1));
     lines.append(line(QStringLiteral("ZoneP2"), form.ZoneP2));
-    appendArray(lines, QStringLiteral("CadreP"), form.CadreP, window::QuoteCount);
-    appendArray(lines, QStringLiteral("CadreT"), form.CadreT, window::QuoteCount);
-    appendArray(lines, QStringLiteral("CadreR"), form.CadreR, window::QuoteCount);
-    appendArray(lines, QStringLiteral("No"), form.No, window::QuoteCount);
-    appendArray(lines, QStringLiteral("Txt"), form.Txt, window::QuoteCount);
-    appendArray(lines, QStringLiteral("Retour"), form.Retour, window::QuoteCount);
-    appendArray(lines, QStringLiteral("Trt"), form.Trt, window::LineCount);
-    appendArray(lines, QStringLiteral("Pfx"), form.Pfx, window::LineCount);
+    appendArray(lines, QStringLiteral("CadreP"), form.CadreP, QuoteCount);
+    appendArray(lines, QStringLiteral("CadreT"), form.CadreT, QuoteCount);
+    appendArray(lines, QStringLiteral("CadreR"), form.CadreR, QuoteCount);
+    appendArray(lines, QStringLiteral("No"), form.No, QuoteCount);
+    appendArray(lines, QStringLiteral("Txt"), form.Txt, QuoteCount);
+    appendArray(lines, QStringLiteral("Retour"), form.Retour, QuoteCount);
+    appendArray(lines, QStringLiteral("Trt"), form.Trt, LineCount);
+    appendArray(lines, QStringLiteral("Pfx"), form.Pfx, LineCount);
     return lines;
 }
 

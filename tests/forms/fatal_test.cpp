@@ -6,18 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
 class FatalTest : public testing::Test {
 protected:
-    void SetUp() override {
-        forms::setFatalHandler([this](const QString& message) { reported = message; });
-    }
-    void TearDown() override { forms::setFatalHandler({}); }
     std::optional<QString> reported;
+    forms::EndingsInForce endings{{.fatal = [this](const QString& m) {
+        reported = m;
+    }}};
 };
 
 // An exception escaping a handler goes to the fatal handler with its message.
@@ -46,10 +47,33 @@ TEST_F(FatalTest, AnEventHandlerThatThrowsIsReported) {
 // A replaced end of the program returns to its caller with the status.
 TEST(EndNow, AReplacementReceivesTheStatus) {
     int status = -1;
-    forms::setEndHandler([&](int s) { status = s; });
+    forms::EndingsInForce endings({.end = [&](int s) {
+        status = s;
+    }});
     forms::endNow(3);
-    forms::setEndHandler({});
     EXPECT_EQ(status, 3);
+}
+
+// The newest endings alive are in force; when they go, the ones before them are again.
+TEST(EndNow, TheNewestEndingsAliveAreInForce) {
+    std::vector<int> outer, inner;
+    forms::EndingsInForce first({.end = [&](int s) {
+        outer.push_back(s);
+    }});
+    {
+        auto second = std::make_unique<forms::EndingsInForce>(forms::Endings{.end = [&](int s) {
+            inner.push_back(s);
+        }});
+        forms::endNow(1);
+        forms::EndingsInForce third({.end = [&](int s) {
+            inner.push_back(-s);
+        }});
+        second.reset(); // gone before the newer one: the newer one stays in force
+        forms::endNow(2);
+    }
+    forms::endNow(3);
+    EXPECT_EQ(inner, (std::vector<int>{1, -2}));
+    EXPECT_EQ(outer, std::vector<int>{3});
 }
 
 } // namespace

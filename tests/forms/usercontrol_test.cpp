@@ -10,9 +10,12 @@ TEST(UserControl, PlacedInItsDesignSizeAndHidden) {
     forms::Form form;
     forms::UserControl control(form, QSizeF(300, 135));
     form.window()->show();
-    EXPECT_EQ(control.geometry(), QRect(0, 0, 20, 9));
+    EXPECT_EQ(control.width(), 300);
+    EXPECT_EQ(control.height(), 135);
+    EXPECT_EQ(control.widget()->geometry(), QRect(0, 0, 20, 9));
     EXPECT_FALSE(control.isVisible());
-    EXPECT_EQ(control.parentWidget(), form.client());
+    EXPECT_FALSE(control.widget()->isVisible());
+    EXPECT_EQ(control.widget()->parentWidget(), form.client());
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "programfixture.h"
 
-#include "fatal.h"
 #include "savedlocation.h"
 #include "tables.h"
 
@@ -15,12 +14,10 @@ void ProgramTest::SetUp() {
     // A test must never read or write the real user's data folder.
     m_oldDataHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
-    forms::setFatalHandler([this](const QString& message) { m_fatalMessages.append(message); });
 }
 
 void ProgramTest::TearDown() {
     m_window.reset();
-    forms::setFatalHandler({});
     if (m_oldDataHome.isNull())
         qunsetenv("XDG_DATA_HOME");
     else
@@ -28,16 +25,22 @@ void ProgramTest::TearDown() {
 }
 
 window::FrmTalbry& ProgramTest::start(const QString& folder) {
+    // The error box would end the test program; the message is recorded instead.
     m_window = std::make_unique<window::FrmTalbry>(window::FrmTalbryOptions{
         .programFolder = folder,
         .programName = programName(),
         .screenSize = QSizeF(15360, 11520),
         .writeAnswers = m_writer,
-        .askAfterFailedSave = [this](const window::FailedSave& failure) {
-            m_asked.append(failure);
-            return m_choices.isEmpty() ? window::FailedSaveChoice::QuitWithoutSaving
-                                       : m_choices.takeFirst();
-        }});
+        .askAfterFailedSave =
+            [this](const window::FailedSave& failure) {
+                m_asked.append(failure);
+                return m_choices.isEmpty() ? window::FailedSaveChoice::QuitWithoutSaving
+                                           : m_choices.takeFirst();
+            },
+        .fatal =
+            [this](const QString& message) {
+                m_fatalMessages.append(message);
+            }});
     m_window->loadAndShow();
     return *m_window;
 }

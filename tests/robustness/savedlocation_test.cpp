@@ -85,7 +85,9 @@ struct ReadCase {
 
 class ReadBesideTest : public SavedLocation, public ::testing::WithParamInterface<ReadCase> {
 protected:
-    static void place(const QString& path, int age) {
+    // Ages count back from one instant, so that files of the same age have the same time to the
+    // millisecond however long placing them takes.
+    void place(const QString& path, int age) const {
         if (age == Missing)
             return;
         ASSERT_TRUE(QDir().mkpath(age == AFolder ? path : QFileInfo(path).path()));
@@ -94,9 +96,10 @@ protected:
         ASSERT_TRUE(writeBytes(path, "answers\r\n"));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-age),
-                                     QFileDevice::FileModificationTime));
+        ASSERT_TRUE(file.setFileTime(m_now.addSecs(-age), QFileDevice::FileModificationTime));
     }
+
+    const QDateTime m_now = QDateTime::currentDateTime();
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 // The shell's open: an address goes to the desktop's handler for it.
-#include "testsupport.h"
+#include "shell.h"
 #include "urlrecorder.h"
 
 #include <QUrl>
@@ -10,42 +10,24 @@ namespace {
 
 class Shell : public ::testing::Test {
 protected:
-    wheeltest::ApiGuard guard;
     mervane::testing::UrlRecorder recorder;
+    platform::ShellExecuteFn shellExecute = platform::systemShellExecute();
 };
 
-// The address, in the ANSI code page, is opened as it stands.
+// The address, in the ANSI code page, is opened as it stands; 0x80 is the euro sign there, not
+// a control character as in Latin-1.
 TEST_F(Shell, OpensTheAddress) {
-    platform::ShellExecuteA(0, nullptr, "https://www.example.org/caf\xe9?a=1", nullptr, "",
-                            platform::SW_SHOWNORMAL);
+    shellExecute(0, nullptr, "https://www.example.org/caf\xe9?a=1&p=5\x80", nullptr, "",
+                 platform::SW_SHOWNORMAL);
     ASSERT_EQ(recorder.opened.size(), 1);
-    EXPECT_EQ(recorder.opened[0].toString(), QStringLiteral("https://www.example.org/café?a=1"));
+    EXPECT_EQ(recorder.opened[0].toString(),
+              QStringLiteral("https://www.example.org/café?a=1&p=5€"));
 }
 
 // Reports success only when the desktop took the address.
 TEST_F(Shell, ReportsWhetherTheAddressWasTaken) {
-    EXPECT_GT(platform::ShellExecuteA(0, nullptr, "http://example.org/", nullptr, "", 1), 32);
-    EXPECT_LE(platform::ShellExecuteA(0, nullptr, nullptr, nullptr, "", 1), 32);
-    EXPECT_EQ(recorder.opened.size(), 1);
-}
-
-// A replacement sees the arguments exactly as passed, and the system's open comes back after.
-TEST_F(Shell, ReplacementSeesTheCall) {
-    std::string file;
-    const char* operation = "unset";
-    platform::setShellExecute([&](platform::Handle, const char* op, const char* f, const char*,
-                                  const char*, int) -> platform::Handle {
-        operation = op;
-        file = f;
-        return 42;
-    });
-    EXPECT_EQ(platform::ShellExecuteA(7, nullptr, "https://a.example/", nullptr, "", 1), 42);
-    EXPECT_EQ(operation, nullptr);
-    EXPECT_EQ(file, "https://a.example/");
-    EXPECT_TRUE(recorder.opened.isEmpty());
-
-    platform::setShellExecute({});
-    platform::ShellExecuteA(0, nullptr, "https://b.example/", nullptr, "", 1);
+    EXPECT_GT(shellExecute(0, nullptr, "http://example.org/", nullptr, "", 1), 32);
+    EXPECT_LE(shellExecute(0, nullptr, nullptr, nullptr, "", 1), 32);
     EXPECT_EQ(recorder.opened.size(), 1);
 }
 

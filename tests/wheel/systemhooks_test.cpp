@@ -1,4 +1,5 @@
 // The Linux stand-in for the thread message hook: what the hook procedure is shown, and when.
+#include "hooks.h"
 #include "testsupport.h"
 
 #include <QLabel>
@@ -59,7 +60,6 @@ protected:
         ASSERT_NE(hook, 0);
     }
 
-    wheeltest::ApiGuard guard;
     QWidget window;
     QWidget* panel = new QWidget(&window);
     QVBoxLayout* layout = new QVBoxLayout(panel);

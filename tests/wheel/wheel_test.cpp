@@ -40,13 +40,6 @@ protected:
             rotations.push_back({Delta, Shift, x, y});
         };
     }
-    ~Wheel() override {
-        // The form removes the hook once more when it destroys the control; by then the
-        // counters are gone.
-        platform::setHookApi({});
-        WheelDcl::setWheel(nullptr);
-        systemHooks.unhookWindowsHookEx(WheelDcl::HookHandle);
-    }
 
     // The system's functions, with the removals counted.
     HookApi countingRemovals() {
@@ -59,14 +52,15 @@ protected:
         return api;
     }
 
-    wheeltest::ApiGuard guard;
+    // Before the form: its wheel control removes the hook once more when the form goes, and
+    // the counters must still be there.
     HookApi systemHooks = systemHookApi();
+    std::vector<Rotation> rotations;
+    std::vector<UnhookCall> unhooks;
     forms::Form form;
     forms::TextBox text{form};
     forms::VScrollBar scroll{form};
     WheelCtl* wheel = new WheelCtl(form);
-    std::vector<Rotation> rotations;
-    std::vector<UnhookCall> unhooks;
 };
 
 // Each wheel event sent to a control of the window raises WheelRotate once, with the message's
@@ -138,7 +132,7 @@ TEST_F(Wheel, HookProcedureChainsAndLeavesWParamAlone) {
         next.push_back({hook, code, wParam, lParam});
         return 77;
     };
-    platform::setHookApi(api);
+    wheel->useHooks(api);
     WheelDcl::HookHandle = 5;
     wheel->WheelRotate = [](qint32& Delta, qint32&, qint32& x, qint32&) {
         Delta = 150;
@@ -186,7 +180,7 @@ TEST_F(Wheel, RefusedHookLeavesTheWheelWithoutEffect) {
     api.setWindowsHookEx = [](int, HookProc, Handle, std::uint32_t) -> Handle {
         return 0;
     };
-    platform::setHookApi(api);
+    wheel->useHooks(api);
     WheelDcl::installHook();
     EXPECT_EQ(WheelDcl::HookHandle, 0);
     wheeltest::sendWheel(text.widget(), -120);
@@ -209,7 +203,7 @@ TEST_F(Wheel, UncallableSystemFunctionRaisesApiError) {
     failingHook.setWindowsHookEx = [](int, HookProc, Handle, std::uint32_t) -> Handle {
         throw ApiError("cannot find SetWindowsHookExA in user32.dll");
     };
-    platform::setHookApi(failingHook);
+    wheel->useHooks(failingHook);
     EXPECT_THROW(WheelDcl::installHook(), ApiError);
 
     HookApi failingThread;
@@ -220,7 +214,7 @@ TEST_F(Wheel, UncallableSystemFunctionRaisesApiError) {
         hookAsked = true;
         return 1;
     };
-    platform::setHookApi(failingThread);
+    wheel->useHooks(failingThread);
     EXPECT_THROW(WheelDcl::installHook(), ApiError);
     EXPECT_FALSE(hookAsked);
 }
@@ -228,7 +222,7 @@ TEST_F(Wheel, UncallableSystemFunctionRaisesApiError) {
 // At shut-down the hook is removed twice with the same handle: unHook removes it, the control's
 // destruction tries again, fails, and changes nothing; HookHandle keeps its value.
 TEST_F(Wheel, ShutDownRemovesTheHookTwice) {
-    platform::setHookApi(countingRemovals());
+    wheel->useHooks(countingRemovals());
     WheelDcl::installHook();
     const Handle installed = WheelDcl::HookHandle;
     ASSERT_NE(installed, 0);
@@ -252,13 +246,14 @@ TEST_F(Wheel, ShutDownRemovesTheHookTwice) {
 // system's hook call.
 TEST_F(Wheel, HandlerErrorIsReportedByTheFramework) {
     QStringList reported;
-    forms::setFatalHandler([&](const QString& message) { reported.append(message); });
+    forms::EndingsInForce endings({.fatal = [&](const QString& m) {
+        reported.append(m);
+    }});
     wheel->WheelRotate = [](qint32&, qint32&, qint32&, qint32&) {
         throw std::runtime_error("Overflow");
     };
     WheelDcl::installHook();
     EXPECT_NO_THROW(wheeltest::sendWheel(text.widget(), 120));
-    forms::setFatalHandler({});
     ASSERT_EQ(reported.size(), 1);
     EXPECT_TRUE(reported[0].contains("Overflow"));
 }

@@ -16,6 +16,8 @@
 #include <algorithm>
 
 using namespace mervane::window;
+using mervane::LineCount;
+using mervane::QuoteCount;
 using mervane::window::testing::caseName;
 using mervane::window::testing::WindowTest;
 
@@ -79,12 +81,6 @@ TEST_F(Design, NumberedQuotesWithTheirLines) {
         EXPECT_FALSE(w.Pfx(l).caption().isEmpty()) << l;
         EXPECT_EQ(w.Trt(l).caption(), QStringLiteral("-")) << l;
     }
-}
-
-// The layout's line-to-quote table groups the lines as the content writes them.
-TEST(LineGrouping, AgreesWithTheContent) {
-    for (int l = 1; l <= LineCount; ++l)
-        EXPECT_EQ(LineQuote()[static_cast<size_t>(l)], mervane::content::quoteOfLine(l)) << l;
 }
 
 // A pointing hand over the site label, an I-beam over the answer frames, and a window icon in

@@ -8,6 +8,8 @@
 #include <vector>
 
 using namespace mervane::window;
+using mervane::LineCount;
+using mervane::QuoteCount;
 using mervane::testing::caseName;
 using mervane::window::testing::FrameCase;
 using mervane::window::testing::FrameCases;
@@ -27,7 +29,7 @@ LineHeightFn uniform(float height) {
 TEST(LineQuoteTable, GroupsLinesIntoQuotes) {
     const LineQuoteTable& t = LineQuote();
     EXPECT_EQ(t[0], 0);
-    EXPECT_EQ(t[45], 0);
+    EXPECT_EQ(t[LineCount + 1], 0);
     EXPECT_EQ(t[1], 1);
     EXPECT_EQ(t[2], 2);
     EXPECT_EQ(t[3], 2);

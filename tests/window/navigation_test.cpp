@@ -19,6 +19,7 @@
 #include <vector>
 
 using namespace mervane::window;
+using mervane::LineCount;
 using mervane::testing::sendWheel;
 using mervane::testing::UrlRecorder;
 using mervane::window::testing::caseName;
@@ -408,14 +409,14 @@ TEST_F(SiteLink, ShellCallAndItsAnswerIgnored) {
          {platform::Handle(42), platform::Handle(31), platform::Handle(0)}) {
         SCOPED_TRACE(answer);
         std::vector<ShellCall> calls;
-        platform::setShellExecute([&](platform::Handle owner, const char* operation,
-                                      const char* file, const char* parameters,
-                                      const char* directory, int showCommand) {
+        m_options.shellExecute = [&](platform::Handle owner, const char* operation,
+                                     const char* file, const char* parameters,
+                                     const char* directory, int showCommand) {
             calls.push_back({owner, operation == nullptr, QByteArray(file), parameters == nullptr,
                              directory ? std::optional<QByteArray>(directory) : std::nullopt,
                              showCommand});
             return answer;
-        });
+        };
         FrmTalbry& w = startActive();
         const int windows = int(QApplication::topLevelWidgets().size());
         QTest::mouseClick(w.LblSite.container(), Qt::LeftButton, {},

@@ -1,11 +1,7 @@
 #include "navigationfixture.h"
 
-#include "fatal.h"
-
 #include <QApplication>
 #include <QTest>
-
-#include <utility>
 
 namespace mervane::window::testing {
 
@@ -21,20 +17,6 @@ bool ValueAtEachPaint::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window.window() && event->type() == QEvent::Paint)
         values.push_back(m_window.VScroll.value());
     return false;
-}
-
-void NavigationTest::SetUp() {
-    WindowTest::SetUp();
-    m_hooks = platform::setHookApi({});
-    m_shell = platform::setShellExecute({});
-}
-
-void NavigationTest::TearDown() {
-    // The window goes first: its wheel control removes the hook with the functions in place.
-    WindowTest::TearDown();
-    platform::setHookApi(std::move(m_hooks));
-    platform::setShellExecute(std::move(m_shell));
-    forms::setEndHandler({});
 }
 
 FrmTalbry& NavigationTest::startActive(QSizeF screen) {

@@ -1,12 +1,8 @@
 #pragma once
-// The window started and active, for tests of scrolling, focus and the wheel; it puts back the
-// hook and shell functions and the end handler that a test replaced.
+// The window started and active, for tests of scrolling, focus and the wheel.
 
 #include "wheelevents.h"
 #include "windowfixture.h"
-
-#include "hooks.h"
-#include "shell.h"
 
 #include <QObject>
 
@@ -32,19 +28,12 @@ private:
 
 class NavigationTest : public WindowTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // Started, shown and active, so that focus changes are real ones.
     FrmTalbry& startActive(QSizeF screen = LargeScreen);
     // No field has the focus afterwards (the one that had it is judged, as on leaving it).
     void clearFocus();
     // The window height at which the layout sets this scroll maximum, at the current width.
     float heightForMaximum(qint16 maximum) const;
-
-private:
-    platform::HookApi m_hooks;
-    platform::ShellExecuteFn m_shell;
 };
 
 } // namespace mervane::window::testing

@@ -11,6 +11,8 @@
 #include <vector>
 
 using namespace mervane::window;
+using mervane::LineCount;
+using mervane::QuoteCount;
 using mervane::testing::windowSystemCaughtUp;
 using mervane::window::testing::caseName;
 using mervane::window::testing::FrameCase;

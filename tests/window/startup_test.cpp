@@ -19,6 +19,7 @@
 #include <ostream>
 
 using namespace mervane::window;
+using mervane::QuoteCount;
 using mervane::window::testing::caseName;
 using mervane::window::testing::fileOf;
 using mervane::window::testing::Green;

@@ -221,7 +221,7 @@ TEST_F(WheelHook, RefusedHookLeavesOnlyTheWheelIdle) {
         removals.push_back(hook);
         return 0;
     };
-    platform::setHookApi(api);
+    m_options.hooks = api;
 
     FrmTalbry& w = startActive();
     EXPECT_EQ(WheelDcl::HookHandle, 0);
@@ -271,7 +271,7 @@ TEST_P(FailingInstall, RemovesTheHookAndEndsAtOnce) {
         removals.push_back(hook);
         return 0;
     };
-    platform::setHookApi(api);
+    m_options.hooks = api;
     struct Ending {
         int status;
         std::vector<platform::Handle> removals;
@@ -279,10 +279,10 @@ TEST_P(FailingInstall, RemovesTheHookAndEndsAtOnce) {
         QByteArray saved;
     };
     std::vector<Ending> endings;
-    forms::setEndHandler([&](int status) {
+    m_options.end = [&](int status) {
         endings.push_back(
             {status, removals, m_window && m_window->window()->isVisible(), readSaved()});
-    });
+    };
     const platform::Handle handle = WheelDcl::HookHandle;
 
     start();
@@ -319,7 +319,7 @@ TEST_F(WheelHook, ShutDownRemovesTheHookTwiceWithTheSameHandle) {
         removals.push_back({hook, result, QFileInfo::exists(savedPath())});
         return result;
     };
-    platform::setHookApi(api);
+    m_options.hooks = api;
 
     FrmTalbry& w = startActive();
     const platform::Handle handle = WheelDcl::HookHandle;

@@ -1,7 +1,6 @@
 #include "windowfixture.h"
 
 #include "content.h"
-#include "fatal.h"
 #include "savedanswers.h"
 #include "tables.h"
 
@@ -13,17 +12,21 @@ namespace mervane::window::testing {
 void WindowTest::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
     // The error box would end the test program; record the message instead.
-    forms::setFatalHandler([this](const QString& message) { m_fatalMessages.append(message); });
+    m_options.fatal = [this](const QString& message) {
+        m_fatalMessages.append(message);
+    };
 }
 
 void WindowTest::TearDown() {
     m_window.reset();
-    forms::setFatalHandler({});
 }
 
 FrmTalbry& WindowTest::start(QSizeF screen) {
-    m_window = std::make_unique<FrmTalbry>(FrmTalbryOptions{
-        .programFolder = m_dir.path(), .programName = programName(), .screenSize = screen});
+    FrmTalbryOptions options = m_options;
+    options.programFolder = m_dir.path();
+    options.programName = programName();
+    options.screenSize = screen;
+    m_window = std::make_unique<FrmTalbry>(std::move(options));
     auto inner = m_window->resize;
     m_window->resize = [this, inner] {
         ++m_resizeRuns;

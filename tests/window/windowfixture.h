@@ -40,7 +40,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Builds the window and runs Load and the first show.
+    // Builds the window with m_options and runs Load and the first show.
     FrmTalbry& start(QSizeF screen = LargeScreen);
     // Closes the window as the player does: Unload, then the window goes.
     void close();
@@ -57,8 +57,11 @@ protected:
     void resetResizeRuns() { m_resizeRuns = 0; }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<FrmTalbry> m_window;
     QStringList m_fatalMessages;
+    // What the next start() hands the window; its folder, name and screen are start()'s. An
+    // error the framework reports is recorded in m_fatalMessages, not shown.
+    FrmTalbryOptions m_options;
+    std::unique_ptr<FrmTalbry> m_window;
 
 private:
     int m_resizeRuns = 0;

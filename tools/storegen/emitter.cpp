@@ -51,32 +51,21 @@ QByteArray emitContentSource(const QuizSource& source, const Stores& stores) {
     out << "namespace {\n\n";
 
     QStringList lines;
-    QList<int> quotes;
-    for (const QuizQuote& quote : source.quotes) {
-        for (const QString& line : quote.lines) {
-            lines.append(line);
-            quotes.append(quote.number);
-        }
-    }
+    for (const QuizQuote& quote : source.quotes)
+        lines.append(quote.lines);
     out << "constexpr std::array<const char16_t*, " << lines.size() << "> Lines{\n";
     for (const QString& line : lines)
         out << "    " << readableLiteral(line) << ",\n";
     out << "};\n\n";
-    out << "constexpr std::array<int, " << quotes.size() << "> LineQuotes{";
-    for (qsizetype i = 0; i < quotes.size(); ++i)
-        out << (i ? ", " : "") << quotes.at(i);
-    out << "};\n\n";
+    // The checks before the emitter keep each quote's lines to the layout's count; this keeps
+    // the program from building with a stale or hand-edited file.
+    out << "static_assert(Lines.size() == LineCount);\n\n";
     out << "} // namespace\n\n";
 
     out << "QString dialogueLine(int line) {\n";
     out << "    if (line < 1 || line > int(Lines.size()))\n";
     out << "        return {};\n";
     out << "    return QString::fromUtf16(Lines[size_t(line - 1)]);\n";
-    out << "}\n\n";
-    out << "int quoteOfLine(int line) {\n";
-    out << "    if (line < 1 || line > int(LineQuotes.size()))\n";
-    out << "        return 0;\n";
-    out << "    return LineQuotes[size_t(line - 1)];\n";
     out << "}\n\n";
 
     writeList(out, "answerStore", stores.answerStore);

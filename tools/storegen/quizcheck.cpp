@@ -5,15 +5,11 @@
 #include <QSet>
 
 #include <algorithm>
-#include <numeric>
-
 #include <limits>
 
 namespace mervane::storegen {
 
 namespace {
-
-static_assert(std::accumulate(LinesPerQuote.begin(), LinesPerQuote.end(), 0) == DialogueLineCount);
 
 [[noreturn]] void fail(const QString& message) {
     throw StoreGenError(message.toStdString());

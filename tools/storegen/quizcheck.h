@@ -1,20 +1,16 @@
 #pragma once
 // The rules the quiz content must keep so that the store reader rebuilds it exactly.
 
+#include "quizshape.h"
 #include "quizsource.h"
 
 #include <QChar>
 #include <QStringView>
 
-#include <array>
 #include <optional>
 
 namespace mervane::storegen {
 
-// Dialogue lines per quote, quote 1 first: the grouping the window's layout is built for.
-inline constexpr std::array<int, QuoteCount> LinesPerQuote{
-    1, 2, 5, 1, 1, 1, 4, 2, 1, 1, 1, 1, 1, 1, 4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1};
-inline constexpr int DialogueLineCount = 44;
 inline constexpr QStringView CodeAlphabet = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // A code the stores may hold: a Windows-1252 character that prints, so that no store string ever
