@@ -1,4 +1,4 @@
-#include "localchannel.h"
+#include "app/localchannel.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,11 +1,11 @@
 // The program: one application, one window, the event loop until the window is gone.
-#include "frmtalbry.h"
-#include "memorylimit.h"
-#include "nodisplay.h"
-#include "signals.h"
-#include "singleinstance.h"
-#include "translations.h"
-#include "windowgone.h"
+#include "app/memorylimit.h"
+#include "app/nodisplay.h"
+#include "app/signals.h"
+#include "app/singleinstance.h"
+#include "app/translations.h"
+#include "app/windowgone.h"
+#include "window/frmtalbry.h"
 
 #include <QApplication>
 #include <QSessionManager>

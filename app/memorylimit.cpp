@@ -1,4 +1,4 @@
-#include "memorylimit.h"
+#include "app/memorylimit.h"
 
 #include <QtGlobal>
 

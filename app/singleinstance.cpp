@@ -1,13 +1,13 @@
-#include "singleinstance.h"
+#include "app/singleinstance.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
-#include "form.h"
-#include "savedanswers.h"
-#include "savedlocation.h"
+#include "engine/savedanswers.h"
+#include "forms/form.h"
+#include "window/savedlocation.h"
 
 #include <cstdio>
 

@@ -4,7 +4,7 @@
 // same name; a second start finds the lock held, asks the first to come to the front and ends. A
 // lock whose owner is gone (killed, crashed) is taken over.
 
-#include "localchannel.h"
+#include "app/localchannel.h"
 
 #include <QLockFile>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "windowgone.h"
+#include "app/windowgone.h"
 
 #include <QCoreApplication>
 #include <QTimer>

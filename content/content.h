@@ -3,8 +3,8 @@
 // scrambled stores only (no title is held in plain text). The lines are grouped into quotes as
 // quizshape.h says; the generator refuses content grouped otherwise.
 
-#include "quizshape.h"
-#include "tables.h"
+#include "engine/quizshape.h"
+#include "engine/tables.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "atomicfile.h"
+#include "engine/atomicfile.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
-#include "judge.h"
+#include "engine/judge.h"
 
-#include "cp1252.h"
+#include "codepage/cp1252.h"
 
 #include <algorithm>
 #include <array>

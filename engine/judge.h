@@ -1,8 +1,8 @@
 #pragma once
 // Judging one answer against the accepted titles of its quote.
 
-#include "numeric.h"
-#include "tables.h"
+#include "engine/numeric.h"
+#include "engine/tables.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "savedanswers.h"
+#include "engine/savedanswers.h"
 
-#include "atomicfile.h"
-#include "cp1252.h"
-#include "judge.h"
-#include "textdecoding.h"
+#include "codepage/cp1252.h"
+#include "engine/atomicfile.h"
+#include "engine/judge.h"
+#include "engine/textdecoding.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 // The saved answers file: 30 lines of Windows-1252 text, each ending with CR LF.
 
-#include "atomicfile.h"
-#include "quizshape.h"
+#include "engine/atomicfile.h"
+#include "engine/quizshape.h"
 
 #include <QString>
 #include <QStringList>

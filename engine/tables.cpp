@@ -1,7 +1,7 @@
-#include "tables.h"
+#include "engine/tables.h"
 
-#include "cp1252.h"
-#include "numeric.h"
+#include "codepage/cp1252.h"
+#include "engine/numeric.h"
 
 namespace mervane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The answer table and the code table, and the readers that build them from the scrambled stores.
 
-#include "quizshape.h"
+#include "engine/quizshape.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "textdecoding.h"
+#include "engine/textdecoding.h"
 
-#include "cp1252.h"
+#include "codepage/cp1252.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "verdict.h"
+#include "engine/verdict.h"
 
-#include "cp1252.h"
-#include "judge.h"
-#include "numeric.h"
+#include "codepage/cp1252.h"
+#include "engine/judge.h"
+#include "engine/numeric.h"
 
 #include <algorithm>
 #include <limits>

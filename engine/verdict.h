@@ -1,7 +1,7 @@
 #pragma once
 // Verdicts, the header's count and code, and the full-score code.
 
-#include "tables.h"
+#include "engine/tables.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "classiclook.h"
+#include "forms/classiclook.h"
 
-#include "fonts.h"
+#include "forms/fonts.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,7 +1,7 @@
-#include "control.h"
+#include "forms/control.h"
 
-#include "fonts.h"
-#include "twips.h"
+#include "forms/fonts.h"
+#include "forms/twips.h"
 
 #include <QAccessible>
 #include <QCursor>

@@ -1,9 +1,9 @@
 #pragma once
 // The control kinds the window is built from.
 
-#include "control.h"
-#include "windowless.h"
-#include "wrappedtext.h"
+#include "forms/control.h"
+#include "forms/windowless.h"
+#include "forms/wrappedtext.h"
 
 #include <QtGlobal>
 

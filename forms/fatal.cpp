@@ -1,4 +1,4 @@
-#include "fatal.h"
+#include "forms/fatal.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

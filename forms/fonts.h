@@ -2,7 +2,7 @@
 // Fonts by the names the design asks for. Families this system lacks are replaced by one
 // substitute each, chosen once per run.
 
-#include "control.h"
+#include "forms/control.h"
 
 #include <QFont>
 

@@ -1,13 +1,13 @@
-#include "form.h"
+#include "forms/form.h"
 
-#include "classiclook.h"
-#include "fatal.h"
-#include "formwidget.h"
-#include "itemlayer.h"
-#include "resizetracker.h"
-#include "twips.h"
+#include "forms/classiclook.h"
+#include "forms/fatal.h"
+#include "forms/formwidget.h"
+#include "forms/itemlayer.h"
+#include "forms/resizetracker.h"
+#include "forms/twips.h"
 #ifdef MERVANE_X11_FRAME
-#include "x11frame.h"
+#include "forms/x11frame.h"
 #endif
 
 #include <QCoreApplication>

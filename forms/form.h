@@ -13,8 +13,8 @@
 // manager that keeps refusing a size cannot drive Resize into an endless loop. A change of frame
 // after the show is a size the program did not ask for: it raises Resize.
 
-#include "control.h"
-#include "resizetracker.h"
+#include "forms/control.h"
+#include "forms/resizetracker.h"
 
 #include <QIcon>
 #include <QSizeF>

@@ -1,4 +1,4 @@
-#include "formwidget.h"
+#include "forms/formwidget.h"
 
 #include <QCloseEvent>
 #include <QMoveEvent>

@@ -1,8 +1,8 @@
-#include "itemaccessible.h"
+#include "forms/itemaccessible.h"
 
-#include "fatal.h"
-#include "itemlayer.h"
-#include "windowless.h"
+#include "forms/fatal.h"
+#include "forms/itemlayer.h"
+#include "forms/windowless.h"
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleObject>

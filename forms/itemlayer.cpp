@@ -1,8 +1,8 @@
-#include "itemlayer.h"
+#include "forms/itemlayer.h"
 
-#include "fatal.h"
-#include "itemaccessible.h"
-#include "windowless.h"
+#include "forms/fatal.h"
+#include "forms/itemaccessible.h"
+#include "forms/windowless.h"
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>

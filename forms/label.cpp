@@ -1,7 +1,7 @@
-#include "controls.h"
+#include "forms/controls.h"
 
-#include "labelselection.h"
-#include "twips.h"
+#include "forms/labelselection.h"
+#include "forms/twips.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "labelselection.h"
+#include "forms/labelselection.h"
 
-#include "controls.h"
+#include "forms/controls.h"
 
 #include <QApplication>
 #include <QClipboard>

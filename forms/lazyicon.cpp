@@ -1,4 +1,4 @@
-#include "lazyicon.h"
+#include "forms/lazyicon.h"
 
 #include <QFileInfo>
 #include <QIconEngine>

@@ -1,6 +1,6 @@
-#include "msgbox.h"
+#include "forms/msgbox.h"
 
-#include "form.h"
+#include "forms/form.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

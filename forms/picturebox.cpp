@@ -1,7 +1,7 @@
-#include "controls.h"
+#include "forms/controls.h"
 
-#include "itemlayer.h"
-#include "pictureboxwidget.h"
+#include "forms/itemlayer.h"
+#include "forms/pictureboxwidget.h"
 
 namespace forms {
 

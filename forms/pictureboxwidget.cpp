@@ -1,6 +1,6 @@
-#include "pictureboxwidget.h"
+#include "forms/pictureboxwidget.h"
 
-#include "fatal.h"
+#include "forms/fatal.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "resizetracker.h"
+#include "forms/resizetracker.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "scrollbarwidget.h"
+#include "forms/scrollbarwidget.h"
 
-#include "classiclook.h"
+#include "forms/classiclook.h"
 
 #include <QWheelEvent>
 

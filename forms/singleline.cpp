@@ -1,4 +1,4 @@
-#include "singleline.h"
+#include "forms/singleline.h"
 
 namespace forms {
 

@@ -1,7 +1,7 @@
-#include "controls.h"
+#include "forms/controls.h"
 
-#include "singleline.h"
-#include "textboxwidget.h"
+#include "forms/singleline.h"
+#include "forms/textboxwidget.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "textboxwidget.h"
+#include "forms/textboxwidget.h"
 
-#include "controls.h"
-#include "cp1252.h"
-#include "fatal.h"
+#include "codepage/cp1252.h"
+#include "forms/controls.h"
+#include "forms/fatal.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

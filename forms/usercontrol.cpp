@@ -1,4 +1,4 @@
-#include "usercontrol.h"
+#include "forms/usercontrol.h"
 
 #include <QWidget>
 

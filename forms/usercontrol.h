@@ -3,7 +3,7 @@
 // whose public methods (Q_INVOKABLE) are called by name at run time through Qt's meta-object
 // system, and whose events are std::function members with by-reference arguments.
 
-#include "control.h"
+#include "forms/control.h"
 
 #include <QMetaObject>
 #include <QObject>

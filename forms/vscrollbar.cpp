@@ -1,7 +1,7 @@
-#include "controls.h"
+#include "forms/controls.h"
 
-#include "fatal.h"
-#include "scrollbarwidget.h"
+#include "forms/fatal.h"
+#include "forms/scrollbarwidget.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "windowless.h"
+#include "forms/windowless.h"
 
-#include "fonts.h"
-#include "itemaccessible.h"
-#include "itemlayer.h"
-#include "twips.h"
+#include "forms/fonts.h"
+#include "forms/itemaccessible.h"
+#include "forms/itemlayer.h"
+#include "forms/twips.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // mouse for clicks, cursors and tooltips, and tells assistive technology about them (see
 // itemlayer.h). A change repaints only the item's rectangle.
 
-#include "control.h"
+#include "forms/control.h"
 
 #include <QAccessible>
 #include <QCursor>

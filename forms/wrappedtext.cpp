@@ -1,4 +1,4 @@
-#include "wrappedtext.h"
+#include "forms/wrappedtext.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>

@@ -1,9 +1,9 @@
 // BuildAnswers on any answer store and any keys: either a table that keeps its own rules (titles
 // of at most 67 characters, variants filled from 1 without gaps, cells that spell the titles) or a
 // ContentError; never a crash or a read outside a string.
-#include "fuzzinput.h"
+#include "fuzz/fuzzinput.h"
 
-#include "tables.h"
+#include "engine/tables.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,7 +1,7 @@
 // BuildCodes on any code store and any shift: six characters per code, or a ContentError.
-#include "fuzzinput.h"
+#include "fuzz/fuzzinput.h"
 
-#include "tables.h"
+#include "engine/tables.h"
 
 #include <cstdint>
 #include <cstring>

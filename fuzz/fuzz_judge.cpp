@@ -3,10 +3,10 @@
 // that fills all 67 cells also matches any longer answer that starts with it), and then the field
 // holds the main title; otherwise the field holds the trimmed answer and the score is the best
 // similarity of the four variants.
-#include "fuzzinput.h"
+#include "fuzz/fuzzinput.h"
 
-#include "judge.h"
-#include "tables.h"
+#include "engine/judge.h"
+#include "engine/tables.h"
 
 #include <algorithm>
 #include <cmath>

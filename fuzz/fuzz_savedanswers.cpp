@@ -2,13 +2,13 @@
 // a line end, the same whatever sizes the reads come in, and unchanged by a write and a read back.
 // Through a real file too: the path-based read agrees, the save replaces the file whole, and a
 // replacement cut off at a length the input picks leaves the file exactly as it was.
-#include "fuzzinput.h"
+#include "fuzz/fuzzinput.h"
 
-#include "atomicfile.h"
-#include "cp1252.h"
-#include "judge.h"
-#include "savedanswers.h"
-#include "textdecoding.h"
+#include "codepage/cp1252.h"
+#include "engine/atomicfile.h"
+#include "engine/judge.h"
+#include "engine/savedanswers.h"
+#include "engine/textdecoding.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -3,7 +3,7 @@
 // seed files stay readable; the first byte picks how each line becomes a string, so that texts
 // outside the code page (lone surrogates, letters whose upper case differs by width) come up too.
 
-#include "cp1252.h"
+#include "codepage/cp1252.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "hooks.h"
+#include "platform/hooks.h"
 
 #include <utility>
 

@@ -4,8 +4,8 @@
 // fail with ApiError, or count removals; by default they are the system's own functions (on
 // Linux, our event-filter stand-in).
 
-#include "apierror.h"
-#include "types.h"
+#include "platform/apierror.h"
+#include "platform/types.h"
 
 #include <functional>
 

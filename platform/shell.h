@@ -3,8 +3,8 @@
 // it through the ShellExecuteFn its options hand in, so that tests can see the call; by default
 // the system's.
 
-#include "apierror.h"
-#include "types.h"
+#include "platform/apierror.h"
+#include "platform/types.h"
 
 #include <functional>
 

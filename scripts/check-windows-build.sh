@@ -13,7 +13,7 @@ sources=("$platform"/*.cpp "$platform"/win/*.cpp)
 objects=()
 for source in "${sources[@]}"; do
     object="$out/$(basename "${source%.cpp}").o"
-    "$cxx" -std=c++20 -Wall -Wextra -Werror -I"$platform" -I"$platform/win" -c "$source" -o "$object"
+    "$cxx" -std=c++20 -Wall -Wextra -Werror -I"$here" -c "$source" -o "$object"
     objects+=("$object")
 done
 "$cxx" -shared -o "$out/platform-check.dll" "${objects[@]}"

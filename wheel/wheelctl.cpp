@@ -1,7 +1,7 @@
-#include "wheelctl.h"
+#include "wheel/wheelctl.h"
 
-#include "fatal.h"
-#include "wheeldcl.h"
+#include "forms/fatal.h"
+#include "wheel/wheeldcl.h"
 
 #include <QColor>
 

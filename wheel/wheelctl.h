@@ -2,8 +2,8 @@
 // WheelCtl: the invisible control that turns a call from the wheel hook into an event of the
 // window. WheelDcl calls WheelMoved by name; the window answers WheelRotate.
 
-#include "hooks.h"
-#include "usercontrol.h"
+#include "forms/usercontrol.h"
+#include "platform/hooks.h"
 
 #include <QtGlobal>
 

@@ -1,9 +1,9 @@
-#include "wheeldcl.h"
+#include "wheel/wheeldcl.h"
 
-#include "fatal.h"
-#include "hooks.h"
-#include "usercontrol.h"
-#include "wheelctl.h"
+#include "forms/fatal.h"
+#include "forms/usercontrol.h"
+#include "platform/hooks.h"
+#include "wheel/wheelctl.h"
 
 #include <QPointer>
 

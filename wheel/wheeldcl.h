@@ -2,7 +2,7 @@
 // WheelDcl: the thread message hook that turns each wheel message the program's thread retrieves
 // into a call of WheelMoved on the window's wheel control.
 
-#include "types.h"
+#include "platform/types.h"
 
 class QObject;
 

@@ -4,7 +4,7 @@
 // lowered to the maximum, so that a maximum below the minimum wins). The arithmetic is the scroll
 // bar's 16-bit arithmetic, saturating where it would leave the 16-bit range.
 
-#include "numeric.h"
+#include "engine/numeric.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
-#include "accessibility.h"
+#include "window/accessibility.h"
 
-#include "frmtalbry.h"
-#include "layout.h"
+#include "window/frmtalbry.h"
+#include "window/layout.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
-#include "design.h"
+#include "window/design.h"
 
-#include "judge.h"
-#include "layout.h"
-#include "site.h"
-#include "verdict.h"
+#include "engine/judge.h"
+#include "engine/verdict.h"
+#include "window/layout.h"
+#include "window/site.h"
 
 // The entries below name only what differs from the defaults; leaving the rest out is the point.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

@@ -3,8 +3,8 @@
 // tooltip and cursor, as data. The per-quote and per-line entries describe one quote and one line;
 // the window repeats them 30 and 44 times.
 
-#include "control.h"
-#include "verdict.h"
+#include "engine/verdict.h"
+#include "forms/control.h"
 
 #include <QColor>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "designapply.h"
+#include "window/designapply.h"
 
-#include "controls.h"
+#include "forms/controls.h"
 
 #include <QCursor>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Puts a control into its design state from the design description.
 
-#include "design.h"
+#include "window/design.h"
 
 namespace forms {
 class Label;

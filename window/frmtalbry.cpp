@@ -1,13 +1,13 @@
-#include "frmtalbry.h"
+#include "window/frmtalbry.h"
 
-#include "accessibility.h"
-#include "content.h"
-#include "design.h"
-#include "designapply.h"
-#include "layout.h"
-#include "lazyicon.h"
-#include "savedanswers.h"
-#include "savedlocation.h"
+#include "content/content.h"
+#include "engine/savedanswers.h"
+#include "forms/lazyicon.h"
+#include "window/accessibility.h"
+#include "window/design.h"
+#include "window/designapply.h"
+#include "window/layout.h"
+#include "window/savedlocation.h"
 
 #include <QIcon>
 

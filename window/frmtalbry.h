@@ -3,15 +3,15 @@
 // and event: Form_Load, Txt_KeyPress, VScroll_Change, ...), and the private routines that judge
 // an answer and bring the verdict and the header up to date.
 
-#include "atomicfile.h"
-#include "controlarray.h"
-#include "controls.h"
-#include "fatal.h"
-#include "form.h"
-#include "hooks.h"
-#include "shell.h"
-#include "tables.h"
-#include "wheelctl.h"
+#include "engine/atomicfile.h"
+#include "engine/tables.h"
+#include "forms/controlarray.h"
+#include "forms/controls.h"
+#include "forms/fatal.h"
+#include "forms/form.h"
+#include "platform/hooks.h"
+#include "platform/shell.h"
+#include "wheel/wheelctl.h"
 
 #include <QSizeF>
 #include <QString>

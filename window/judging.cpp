@@ -1,12 +1,12 @@
 // Judging an answer on screen: the field, its verdict and the header's count and code.
-#include "frmtalbry.h"
+#include "window/frmtalbry.h"
 
-#include "accessibility.h"
-#include "content.h"
-#include "design.h"
-#include "judge.h"
-#include "layout.h"
-#include "verdict.h"
+#include "content/content.h"
+#include "engine/judge.h"
+#include "engine/verdict.h"
+#include "window/accessibility.h"
+#include "window/design.h"
+#include "window/layout.h"
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
-#include "layout.h"
+#include "window/layout.h"
 
-#include "numeric.h"
+#include "engine/numeric.h"
 
 namespace mervane::window {
 

@@ -3,7 +3,7 @@
 // dialogue line in, every place and size of the frame and of the quote list out, in twips. No
 // widget is touched here, so the figures can be checked without a window.
 
-#include "quizshape.h"
+#include "engine/quizshape.h"
 
 #include <QtGlobal>
 

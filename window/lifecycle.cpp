@@ -1,14 +1,14 @@
 // Start-up and shut-down of the window, and its side of the saved answers file.
-#include "frmtalbry.h"
+#include "window/frmtalbry.h"
 
-#include "apierror.h"
-#include "content.h"
-#include "fatal.h"
-#include "layout.h"
-#include "savedanswers.h"
-#include "savefailure.h"
-#include "usercontrol.h"
-#include "wheeldcl.h"
+#include "content/content.h"
+#include "engine/savedanswers.h"
+#include "forms/fatal.h"
+#include "forms/usercontrol.h"
+#include "platform/apierror.h"
+#include "wheel/wheeldcl.h"
+#include "window/layout.h"
+#include "window/savefailure.h"
 
 #include <exception>
 

@@ -1,13 +1,13 @@
 // Scrolling the quote list, bringing an answer field into view when it is entered, the answer
 // frames, the site link and the mouse wheel.
-#include "frmtalbry.h"
+#include "window/frmtalbry.h"
 
-#include "cp1252.h"
-#include "layout.h"
-#include "numeric.h"
-#include "shell.h"
-#include "site.h"
-#include "wheeltarget.h"
+#include "codepage/cp1252.h"
+#include "engine/numeric.h"
+#include "platform/shell.h"
+#include "wheel/wheeltarget.h"
+#include "window/layout.h"
+#include "window/site.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 // Form_Resize: the window's state and size limits, then the layout for the size it ends with.
-#include "frmtalbry.h"
+#include "window/frmtalbry.h"
 
-#include "layout.h"
+#include "window/layout.h"
 
 namespace mervane::window {
 

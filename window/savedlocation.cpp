@@ -1,6 +1,6 @@
-#include "savedlocation.h"
+#include "window/savedlocation.h"
 
-#include "savedanswers.h"
+#include "engine/savedanswers.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "savefailure.h"
+#include "window/savefailure.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 // Saving the answers as the player goes, and what happens when a save fails: at closing the
 // player is asked, with nobody to ask the data folder is tried and the log told.
-#include "frmtalbry.h"
+#include "window/frmtalbry.h"
 
-#include "design.h"
-#include "msgbox.h"
-#include "savedanswers.h"
-#include "savefailure.h"
+#include "engine/savedanswers.h"
+#include "forms/msgbox.h"
+#include "window/design.h"
+#include "window/savefailure.h"
 
 #include <QDir>
 #include <QFileInfo>

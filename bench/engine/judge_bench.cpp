@@ -1,4 +1,4 @@
-#include "judge.h"
+#include "engine/judge.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
-#include "tables.h"
-#include "teststore.h"
+#include "engine/tables.h"
+#include "tests/engine/teststore.h"
 
 #include <benchmark/benchmark.h>
 

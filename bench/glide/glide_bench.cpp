@@ -1,8 +1,8 @@
 // One step of the glide that brings an answer field into view: the list moves by the reveal step
 // of 100 twips and the window repaints at once. Against its floor, one immediate repaint of a
 // bare window of the same size with one label.
-#include "frmtalbry.h"
-#include "shownwindow.h"
+#include "bench/support/shownwindow.h"
+#include "window/frmtalbry.h"
 
 #include <QCoreApplication>
 #include <QLabel>

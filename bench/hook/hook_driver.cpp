@@ -2,8 +2,8 @@
 // Usage: hook_driver N with|without
 // Run under callgrind at two values of N: the difference of the differences, divided by the
 // difference of N, is what the hook costs each event that is not a wheel message.
-#include "hooks.h"
-#include "wheeldcl.h"
+#include "platform/hooks.h"
+#include "wheel/wheeldcl.h"
 
 #include <QApplication>
 #include <QMouseEvent>

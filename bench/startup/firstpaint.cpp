@@ -1,4 +1,4 @@
-#include "firstpaint.h"
+#include "bench/startup/firstpaint.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // The floor of the start-up benchmark: the least a Qt Widgets program does to show a window of
 // the program's size, a plain widget with one label, ended at its first painted frame as the
 // program is. Usage: floor_first_paint WIDTHxHEIGHT (the client size in logical pixels).
-#include "firstpaint.h"
+#include "bench/startup/firstpaint.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The program itself, ended at its first painted frame. This file adds nothing but the watcher:
 // the executable is built from the program's own sources, main() included, so that its start-up
 // is the program's start-up, line for line.
-#include "firstpaint.h"
+#include "bench/startup/firstpaint.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "shownwindow.h"
+#include "bench/support/shownwindow.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 // The program's window loaded and shown on a screen with room for its start size, its
 // saved answers file in a folder of its own, and the events of the first show delivered.
 
-#include "frmtalbry.h"
+#include "window/frmtalbry.h"
 
 #include <QSizeF>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
 // The cost the wheel hook adds: to every other event the program's thread handles, and for one
 // wheel message on its way to the scroll bar.
-#include "controls.h"
-#include "form.h"
-#include "hooks.h"
-#include "wheelctl.h"
-#include "wheeldcl.h"
-#include "wheeltarget.h"
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "platform/hooks.h"
+#include "wheel/wheelctl.h"
+#include "wheel/wheeldcl.h"
+#include "wheel/wheeltarget.h"
 
 #include <QApplication>
 #include <QMouseEvent>

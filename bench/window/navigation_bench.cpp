@@ -1,9 +1,9 @@
 // Scrolling costs on the shown window at its start size: one wheel event's whole chain (the
 // hook, WheelMoved, WheelRotate, the handler and VScroll_Change), the reveal glide from field 1
 // to field 30, and one step of it: the value moved by 100 and the immediate repaint.
-#include "frmtalbry.h"
+#include "window/frmtalbry.h"
 
-#include "layout.h"
+#include "window/layout.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 // The window's layout against its floor: one Form_Resize (at the start size, and at a new width
 // where every line is measured anew), a maximize request with its nested runs, and measuring the
 // 44 wrapped lines alone with the same font and flags.
-#include "frmtalbry.h"
-#include "shownwindow.h"
+#include "bench/support/shownwindow.h"
+#include "window/frmtalbry.h"
 
-#include "layout.h"
+#include "window/layout.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 // Qt, so the hook becomes an application-wide event filter that shows the hook procedure each
 // wheel event as the wheel message the system would have retrieved for it.
 
-#include "hooks.h"
-#include "wheelmessage.h"
+#include "platform/hooks.h"
+#include "platform/linux/wheelmessage.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,8 +1,8 @@
 // Linux stand-in for the shell's open: the desktop's handler for the address.
 
-#include "shell.h"
+#include "platform/shell.h"
 
-#include "cp1252.h"
+#include "codepage/cp1252.h"
 
 #include <QDesktopServices>
 #include <QUrl>

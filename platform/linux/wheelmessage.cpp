@@ -1,6 +1,6 @@
-#include "wheelmessage.h"
+#include "platform/linux/wheelmessage.h"
 
-#include "numeric.h"
+#include "engine/numeric.h"
 
 #include <QWheelEvent>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A Qt wheel event as the wheel message a thread hook would be shown for it.
 
-#include "types.h"
+#include "platform/types.h"
 
 class QWheelEvent;
 

@@ -1,4 +1,4 @@
-#include "library.h"
+#include "platform/win/library.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Finding a system function by name in its library, the way the program calls the system.
 
-#include "apierror.h"
-#include "types.h"
+#include "platform/apierror.h"
+#include "platform/types.h"
 
 namespace platform::win {
 

@@ -1,8 +1,8 @@
 // The real hook functions, each found at its first call and kept. A failed look-up is not kept:
 // the next call tries again and throws again.
 
-#include "hooks.h"
-#include "library.h"
+#include "platform/hooks.h"
+#include "platform/win/library.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // The shell's real open, found at its first call and kept.
 
-#include "library.h"
-#include "shell.h"
+#include "platform/shell.h"
+#include "platform/win/library.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // content_plaintext_check FILE...: exit status 1 when an accepted title of the shipped content
 // stands in plain text in one of the files, 2 when a file cannot be read.
-#include "content.h"
-#include "plaintextscan.h"
+#include "content/content.h"
+#include "tests/content/plaintextscan.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "plaintextscan.h"
+#include "tests/content/plaintextscan.h"
 
-#include "cp1252.h"
+#include "codepage/cp1252.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Looking for accepted titles spelt out in a file's bytes: the stores must be the only place the
 // program holds them, and only scrambled.
 
-#include "tables.h"
+#include "engine/tables.h"
 
 #include <QByteArrayView>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "samplequiz.h"
+#include "tests/content/samplequiz.h"
 
-#include "quizcheck.h"
+#include "tools/storegen/quizcheck.h"
 
 namespace mervane::storegen::test {
 

@@ -2,7 +2,7 @@
 // A small, valid quiz source for the generator tests, with titles that are hard to store:
 // accents, apostrophes, a 67-character title, four titles for one quote.
 
-#include "quizsource.h"
+#include "tools/storegen/quizsource.h"
 
 #include <QString>
 

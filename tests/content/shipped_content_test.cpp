@@ -1,10 +1,10 @@
-#include "content.h"
+#include "content/content.h"
 
-#include "cp1252.h"
-#include "judge.h"
-#include "quizfiles.h"
-#include "tables.h"
-#include "verdict.h"
+#include "codepage/cp1252.h"
+#include "engine/judge.h"
+#include "engine/tables.h"
+#include "engine/verdict.h"
+#include "tests/support/quizfiles.h"
 
 #include <QSet>
 

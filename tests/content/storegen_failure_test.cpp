@@ -1,6 +1,6 @@
-#include "quizcheck.h"
-#include "quizsource.h"
-#include "samplequiz.h"
+#include "tests/content/samplequiz.h"
+#include "tools/storegen/quizcheck.h"
+#include "tools/storegen/quizsource.h"
 
 #include <gtest/gtest.h>
 

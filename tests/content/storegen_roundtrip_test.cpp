@@ -1,10 +1,10 @@
-#include "emitter.h"
-#include "quizcheck.h"
-#include "quizsource.h"
-#include "samplequiz.h"
-#include "scramble.h"
+#include "tests/content/samplequiz.h"
+#include "tools/storegen/emitter.h"
+#include "tools/storegen/quizcheck.h"
+#include "tools/storegen/quizsource.h"
+#include "tools/storegen/scramble.h"
 
-#include "cp1252.h"
+#include "codepage/cp1252.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "quizsource.h"
-#include "samplequiz.h"
+#include "tests/content/samplequiz.h"
+#include "tools/storegen/quizsource.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,8 +1,8 @@
 // The generator's warning about titles that players type otherwise than they are written.
-#include "casename.h"
-#include "quizsource.h"
-#include "samplequiz.h"
-#include "typedtitles.h"
+#include "tests/content/samplequiz.h"
+#include "tests/support/casename.h"
+#include "tools/storegen/quizsource.h"
+#include "tools/storegen/typedtitles.h"
 
 #include <QFile>
 

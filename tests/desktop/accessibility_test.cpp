@@ -1,12 +1,12 @@
 // What assistive technology reads of the window: French names and descriptions, verdicts that
 // follow the judging, the site label as a link, and Tab through the answers in quote order.
-#include "startedwindow.h"
+#include "tests/desktop/startedwindow.h"
 
-#include "content.h"
-#include "layout.h"
-#include "quizfiles.h"
-#include "site.h"
-#include "tables.h"
+#include "content/content.h"
+#include "engine/tables.h"
+#include "tests/support/quizfiles.h"
+#include "window/layout.h"
+#include "window/site.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

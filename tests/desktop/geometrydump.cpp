@@ -1,7 +1,7 @@
 // Prints the start window's size in device pixels on its first line, then the geometry of every
 // control (see startedwindow.h), so that a test running at another scale factor can compare
 // itself with this run.
-#include "startedwindow.h"
+#include "tests/desktop/startedwindow.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 // The window under a scale factor (QT_SCALE_FACTOR, as CTest sets it): the same layout in twips
 // as at scale 1, a window that many times larger on screen, and no caption cut off.
-#include "startedwindow.h"
+#include "tests/desktop/startedwindow.h"
 
-#include "layout.h"
-#include "verdict.h"
+#include "engine/verdict.h"
+#include "window/layout.h"
 
 #include <QFontMetrics>
 #include <QProcess>

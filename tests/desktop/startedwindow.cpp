@@ -1,6 +1,6 @@
-#include "startedwindow.h"
+#include "tests/desktop/startedwindow.h"
 
-#include "layout.h"
+#include "window/layout.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -2,7 +2,7 @@
 // The quiz window as a player first sees it, built offscreen in a throw-away program folder, and
 // its geometry written out as text so that two runs (two scale factors) can be compared.
 
-#include "frmtalbry.h"
+#include "window/frmtalbry.h"
 
 #include <QSizeF>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // The colours the design leaves to the system are the classic light ones whatever the desktop
 // theme: a dark palette or a dark GTK theme changes no pixel of the window.
-#include "startedwindow.h"
+#include "tests/desktop/startedwindow.h"
 
 #include <QApplication>
 #include <QDir>

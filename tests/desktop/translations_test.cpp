@@ -1,7 +1,7 @@
 // Qt's own texts in the quiz are French whatever the desktop's language: a field's context menu,
 // opened as a right click opens it, offers "Cop&ier" and "Co&ller", not "&Copy" and "&Paste".
-#include "startedwindow.h"
-#include "translations.h"
+#include "app/translations.h"
+#include "tests/desktop/startedwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Saves the start window as a player first sees it to the PNG file named on the command line,
 // and prints how light the desktop theme's own window colour is (0 to 255; -1 when no theme
 // gives a palette), so that a test can tell a dark theme really was in force.
-#include "startedwindow.h"
+#include "tests/desktop/startedwindow.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,7 +1,7 @@
-#include "atomicfile.h"
-#include "judge.h"
-#include "quizfiles.h"
-#include "savedanswers.h"
+#include "engine/atomicfile.h"
+#include "engine/judge.h"
+#include "engine/savedanswers.h"
+#include "tests/support/quizfiles.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "teststore.h"
+#include "tests/engine/teststore.h"
 
-#include "cp1252.h"
+#include "codepage/cp1252.h"
 
 #include <stdexcept>
 

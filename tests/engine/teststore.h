@@ -2,7 +2,7 @@
 // Hand-built stores for the engine tests: BuildAnswers and BuildCodes run backwards, so each test
 // can say which titles and codes it means and let the helper scramble them.
 
-#include "tables.h"
+#include "engine/tables.h"
 
 #include <QString>
 #include <QStringList>

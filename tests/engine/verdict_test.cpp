@@ -1,4 +1,4 @@
-#include "verdict.h"
+#include "engine/verdict.h"
 
 #include <gtest/gtest.h>
 

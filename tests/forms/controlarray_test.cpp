@@ -1,4 +1,4 @@
-#include "controlarray.h"
+#include "forms/controlarray.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "controls.h"
-#include "fatal.h"
-#include "form.h"
+#include "forms/controls.h"
+#include "forms/fatal.h"
+#include "forms/form.h"
 
 #include <QTest>
 

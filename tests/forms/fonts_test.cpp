@@ -1,10 +1,10 @@
 // The design's fonts on this system: each family it names that Linux lacks is drawn with Liberation
 // Sans (the fonts-liberation package that scripts/packages-run.txt installs), at the size asked and
 // with the design's weight.
-#include "casename.h"
-#include "controls.h"
-#include "fonts.h"
-#include "form.h"
+#include "forms/controls.h"
+#include "forms/fonts.h"
+#include "forms/form.h"
+#include "tests/support/casename.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
-#include "form.h"
+#include "forms/form.h"
 
-#include "windowsystem.h"
+#include "tests/support/windowsystem.h"
 
 #include <QScreen>
 #include <QTest>

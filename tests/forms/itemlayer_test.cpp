@@ -1,8 +1,8 @@
 // What a container does for the labels and shapes it draws: it repaints only the rectangle of the
 // one that changed, shows the tooltip of the one under the mouse, and gives a left click to the
 // topmost label there, letting the other buttons through to itself.
-#include "controls.h"
-#include "form.h"
+#include "forms/controls.h"
+#include "forms/form.h"
 
 #include <QApplication>
 #include <QHelpEvent>

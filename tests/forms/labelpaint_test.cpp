@@ -1,8 +1,8 @@
 // A label paints its caption exactly as QPainter::drawText draws it in the label's rectangle,
 // although it paints from the lines it keeps for measuring.
-#include "casename.h"
-#include "controls.h"
-#include "form.h"
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "tests/support/casename.h"
 
 #include <QImage>
 #include <QPainter>

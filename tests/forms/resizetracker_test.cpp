@@ -1,9 +1,9 @@
 // The resize tracker as a table of event sequences: what the program asks for, what the window
 // system answers and when, and how many Resize events the form raises for what the window
 // system did. The clock is a fake one; nothing waits.
-#include "resizetracker.h"
+#include "forms/resizetracker.h"
 
-#include "casename.h"
+#include "tests/support/casename.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "controls.h"
-#include "form.h"
+#include "forms/controls.h"
+#include "forms/form.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 // Shapes are painted by their container, under its widgets, and a change to one shows on screen.
-#include "controls.h"
-#include "form.h"
+#include "forms/controls.h"
+#include "forms/form.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 // Tab stops and tab order as the window sets them, and the window's native handle.
-#include "controls.h"
-#include "form.h"
+#include "forms/controls.h"
+#include "forms/form.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "controls.h"
-#include "form.h"
-#include "textentry.h"
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "tests/support/textentry.h"
 
 #include <QApplication>
 #include <QKeyEvent>

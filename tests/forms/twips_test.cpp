@@ -1,4 +1,4 @@
-#include "twips.h"
+#include "forms/twips.h"
 
 #include <gtest/gtest.h>
 

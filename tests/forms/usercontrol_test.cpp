@@ -1,5 +1,5 @@
-#include "form.h"
-#include "usercontrol.h"
+#include "forms/form.h"
+#include "forms/usercontrol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "casename.h"
-#include "wrappedtext.h"
+#include "forms/wrappedtext.h"
+#include "tests/support/casename.h"
 
 #include <QFontMetrics>
 #include <QWidget>

@@ -2,11 +2,11 @@
 // what the reader makes of it (lines cut at CR LF, lone CR or lone LF, at most 30, each at most
 // 32767 characters; no crash, no error box), and the next save writes the 30 fields back as
 // CR LF lines; where the file held bytes of every kind, they come back unchanged.
-#include "programfixture.h"
-#include "unprivileged.h"
+#include "tests/robustness/programfixture.h"
+#include "tests/robustness/unprivileged.h"
 
-#include "cp1252.h"
-#include "judge.h"
+#include "codepage/cp1252.h"
+#include "engine/judge.h"
 
 #include <QDir>
 #include <QFile>

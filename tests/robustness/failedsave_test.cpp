@@ -2,11 +2,11 @@
 // disk) leaves the earlier file whole and is never passed over in silence: at closing the player
 // is asked, with the place and the reason; while playing the title says it; with nobody to ask the
 // data folder is tried.
-#include "programfixture.h"
-#include "unprivileged.h"
+#include "tests/robustness/programfixture.h"
+#include "tests/robustness/unprivileged.h"
 
-#include "cutoffsave.h"
-#include "savedanswers.h"
+#include "engine/savedanswers.h"
+#include "tests/support/cutoffsave.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
 // A burst of input in one go: 10,000 wheel events and 1,000 Enter presses across the answer
 // fields, all posted before any is handled. Once the queue is drained the scroll value is the one
 // the wheel rule gives, within its range, and every verdict and the count are right.
-#include "programfixture.h"
+#include "tests/robustness/programfixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "programfixture.h"
+#include "tests/robustness/programfixture.h"
 
-#include "savedlocation.h"
-#include "tables.h"
+#include "engine/tables.h"
+#include "window/savedlocation.h"
 
 #include <QFile>
 #include <QStandardPaths>

@@ -2,8 +2,8 @@
 // A FrmTalbry started offscreen from a temporary program folder, with a temporary per-user data
 // folder, errors recorded instead of shown, and the saved answers file at hand.
 
-#include "frmtalbry.h"
-#include "quizfiles.h"
+#include "tests/support/quizfiles.h"
+#include "window/frmtalbry.h"
 
 #include <QByteArray>
 #include <QString>

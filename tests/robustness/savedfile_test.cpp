@@ -2,11 +2,11 @@
 // line can hold comes back unchanged through a read and the next save, a gigantic line costs no
 // more memory than a small one, a file reached through a symbolic link is read and saved where
 // the link points, and a save cut off halfway or refused by the disk leaves the earlier file whole.
-#include "atomicfile.h"
-#include "cutoffsave.h"
-#include "judge.h"
-#include "quizfiles.h"
-#include "savedanswers.h"
+#include "engine/atomicfile.h"
+#include "engine/judge.h"
+#include "engine/savedanswers.h"
+#include "tests/support/cutoffsave.h"
+#include "tests/support/quizfiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,10 +3,10 @@
 // written; start-up and unload then both use that place, start-up falling back to a file beside the
 // program while the data folder holds none. A copy that keeps its answers beside it reads back the
 // ones it had to save in the data folder instead, while they are the newer.
-#include "casename.h"
-#include "programfixture.h"
-#include "savedlocation.h"
-#include "unprivileged.h"
+#include "tests/robustness/programfixture.h"
+#include "tests/robustness/unprivileged.h"
+#include "tests/support/casename.h"
+#include "window/savedlocation.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "unprivileged.h"
+#include "tests/robustness/unprivileged.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,8 +3,8 @@
 // when saving fails: the real atomic replacement, with every write past the limit refused as a full
 // disk refuses it (errno ENOSPC).
 
-#include "atomicfile.h"
-#include "savedanswers.h"
+#include "engine/atomicfile.h"
+#include "engine/savedanswers.h"
 
 #include <QIODevice>
 #include <QStringList>

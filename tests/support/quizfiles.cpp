@@ -1,8 +1,8 @@
-#include "quizfiles.h"
+#include "tests/support/quizfiles.h"
 
-#include "content.h"
-#include "cp1252.h"
-#include "tables.h"
+#include "codepage/cp1252.h"
+#include "content/content.h"
+#include "engine/tables.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "wheelevents.h"
+#include "tests/support/wheelevents.h"
 
 #include <QApplication>
 #include <QWidget>

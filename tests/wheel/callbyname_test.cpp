@@ -1,9 +1,9 @@
 // Calls by name, as the hook makes them: a control that cannot take one is the framework's
 // run-time error, reported in its words, and never an exception through the system's hook call.
-#include "fatal.h"
-#include "types.h"
-#include "usercontrol.h"
-#include "wheeldcl.h"
+#include "forms/fatal.h"
+#include "forms/usercontrol.h"
+#include "platform/types.h"
+#include "wheel/wheeldcl.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,6 +1,6 @@
 // The shell's open: an address goes to the desktop's handler for it.
-#include "shell.h"
-#include "urlrecorder.h"
+#include "platform/shell.h"
+#include "tests/support/urlrecorder.h"
 
 #include <QUrl>
 

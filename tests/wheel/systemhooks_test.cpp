@@ -1,6 +1,6 @@
 // The Linux stand-in for the thread message hook: what the hook procedure is shown, and when.
-#include "hooks.h"
-#include "testsupport.h"
+#include "platform/hooks.h"
+#include "tests/wheel/testsupport.h"
 
 #include <QLabel>
 #include <QLineEdit>

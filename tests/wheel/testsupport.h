@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the wheel tests: wheel events as the program receives them (from tests/support).
 
-#include "wheelevents.h"
+#include "tests/support/wheelevents.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
 // The wheel hook and the wheel control: every wheel message becomes one WheelRotate of the window.
-#include "testsupport.h"
+#include "tests/wheel/testsupport.h"
 
-#include "controls.h"
-#include "fatal.h"
-#include "form.h"
-#include "wheelctl.h"
-#include "wheeldcl.h"
+#include "forms/controls.h"
+#include "forms/fatal.h"
+#include "forms/form.h"
+#include "wheel/wheelctl.h"
+#include "wheel/wheeldcl.h"
 
 #include <QKeyEvent>
 #include <QMetaObject>

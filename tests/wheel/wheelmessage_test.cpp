@@ -1,5 +1,5 @@
 // The wheel message the Linux hook shows for a Qt wheel event.
-#include "wheelmessage.h"
+#include "platform/linux/wheelmessage.h"
 
 #include <QWheelEvent>
 

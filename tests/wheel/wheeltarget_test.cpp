@@ -1,5 +1,5 @@
 // The scroll value one wheel message moves the list to.
-#include "wheeltarget.h"
+#include "wheel/wheeltarget.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The window as designed: its texts, cursors, icon, drawing order, focus order and field limit.
-#include "windowfixture.h"
+#include "tests/window/windowfixture.h"
 
-#include "content.h"
-#include "itemlayer.h"
-#include "layout.h"
-#include "site.h"
+#include "content/content.h"
+#include "forms/itemlayer.h"
+#include "window/layout.h"
+#include "window/site.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,9 +1,9 @@
 // Judging on screen: Enter and leaving a field, the verdict's look, and the header's count and
 // code.
-#include "windowfixture.h"
+#include "tests/window/windowfixture.h"
 
-#include "content.h"
-#include "verdict.h"
+#include "content/content.h"
+#include "engine/verdict.h"
 
 #include <QApplication>
 #include <QTest>

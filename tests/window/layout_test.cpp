@@ -1,7 +1,7 @@
 // The quote layout computed alone, from the outer size and given line heights.
-#include "casename.h"
-#include "layout.h"
-#include "layoutfigures.h"
+#include "tests/support/casename.h"
+#include "tests/window/layoutfigures.h"
+#include "window/layout.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // horizontal places at the start size and at the smallest size, in twips as the sizing rules give
 // them, and the lines of each quote.
 
-#include "layout.h"
+#include "window/layout.h"
 
 #include <QtGlobal>
 

@@ -1,10 +1,10 @@
 // Scrolling the quote list, revealing a field that receives the focus, the answer frames and the
 // site link, on the real window.
-#include "navigationfixture.h"
-#include "urlrecorder.h"
+#include "tests/support/urlrecorder.h"
+#include "tests/window/navigationfixture.h"
 
-#include "layout.h"
-#include "site.h"
+#include "window/layout.h"
+#include "window/site.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "navigationfixture.h"
+#include "tests/window/navigationfixture.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,8 +1,8 @@
 #pragma once
 // The window started and active, for tests of scrolling, focus and the wheel.
 
-#include "wheelevents.h"
-#include "windowfixture.h"
+#include "tests/support/wheelevents.h"
+#include "tests/window/windowfixture.h"
 
 #include <QObject>
 

@@ -1,11 +1,11 @@
 // The real window's sizing rules and its layout as applied to the controls.
-#include "layoutfigures.h"
-#include "windowfixture.h"
+#include "tests/window/layoutfigures.h"
+#include "tests/window/windowfixture.h"
 
-#include "layout.h"
-#include "numeric.h"
+#include "engine/numeric.h"
+#include "window/layout.h"
 
-#include "windowsystem.h"
+#include "tests/support/windowsystem.h"
 
 #include <ostream>
 #include <vector>

@@ -1,11 +1,11 @@
 // Start-up with and without saved answers, and saving them when the window closes.
-#include "windowfixture.h"
+#include "tests/window/windowfixture.h"
 
-#include "content.h"
-#include "judge.h"
-#include "layout.h"
-#include "savedlocation.h"
-#include "verdict.h"
+#include "content/content.h"
+#include "engine/judge.h"
+#include "engine/verdict.h"
+#include "window/layout.h"
+#include "window/savedlocation.h"
 
 #include <QAbstractButton>
 #include <QApplication>

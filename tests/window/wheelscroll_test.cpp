@@ -1,9 +1,9 @@
 // The mouse wheel on the real window: ten small changes of the scroll bar per wheel message,
 // whichever control it reaches, and the hook's life from start-up to shut-down.
-#include "navigationfixture.h"
+#include "tests/window/navigationfixture.h"
 
-#include "fatal.h"
-#include "wheeldcl.h"
+#include "forms/fatal.h"
+#include "wheel/wheeldcl.h"
 
 #include <QApplication>
 #include <QFileInfo>

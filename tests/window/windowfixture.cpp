@@ -1,8 +1,8 @@
-#include "windowfixture.h"
+#include "tests/window/windowfixture.h"
 
-#include "content.h"
-#include "savedanswers.h"
-#include "tables.h"
+#include "content/content.h"
+#include "engine/savedanswers.h"
+#include "engine/tables.h"
 
 #include <QFile>
 #include <QTest>

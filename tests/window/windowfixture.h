@@ -2,9 +2,9 @@
 // A FrmTalbry built offscreen with a temporary program folder and a fixed screen, with helpers
 // for the saved answers file beside it.
 
-#include "casename.h"
-#include "frmtalbry.h"
-#include "quizfiles.h"
+#include "tests/support/casename.h"
+#include "tests/support/quizfiles.h"
+#include "window/frmtalbry.h"
 
 #include <QByteArray>
 #include <QColor>

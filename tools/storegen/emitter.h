@@ -2,8 +2,8 @@
 // Writes the C++ source that defines the content API (content.h) from the checked quiz source and
 // its stores.
 
-#include "quizsource.h"
-#include "scramble.h"
+#include "tools/storegen/quizsource.h"
+#include "tools/storegen/scramble.h"
 
 #include <QByteArray>
 

@@ -1,10 +1,10 @@
 // mervane-storegen QUIZ_SOURCE OUTPUT_CPP: checks the plain quiz content and writes the C++ source
 // of the content the program carries.
-#include "emitter.h"
-#include "quizcheck.h"
-#include "quizsource.h"
-#include "scramble.h"
-#include "typedtitles.h"
+#include "tools/storegen/emitter.h"
+#include "tools/storegen/quizcheck.h"
+#include "tools/storegen/quizsource.h"
+#include "tools/storegen/scramble.h"
+#include "tools/storegen/typedtitles.h"
 
 #include <QFile>
 #include <QSaveFile>

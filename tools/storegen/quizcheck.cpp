@@ -1,6 +1,6 @@
-#include "quizcheck.h"
+#include "tools/storegen/quizcheck.h"
 
-#include "cp1252.h"
+#include "codepage/cp1252.h"
 
 #include <QSet>
 

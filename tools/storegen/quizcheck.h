@@ -1,8 +1,8 @@
 #pragma once
 // The rules the quiz content must keep so that the store reader rebuilds it exactly.
 
-#include "quizshape.h"
-#include "quizsource.h"
+#include "engine/quizshape.h"
+#include "tools/storegen/quizsource.h"
 
 #include <QChar>
 #include <QStringView>

@@ -1,4 +1,4 @@
-#include "quizsource.h"
+#include "tools/storegen/quizsource.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // The plain quiz source that authors edit (content/quiz.txt), read into plain values.
 
-#include "tables.h"
+#include "engine/tables.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "scramble.h"
+#include "tools/storegen/scramble.h"
 
-#include "cp1252.h"
-#include "quizcheck.h"
+#include "codepage/cp1252.h"
+#include "tools/storegen/quizcheck.h"
 
 #include <QList>
 

@@ -2,7 +2,7 @@
 // Turns checked quiz content into the two scrambled stores, so that BuildAnswers and BuildCodes
 // read them back exactly.
 
-#include "quizsource.h"
+#include "tools/storegen/quizsource.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "typedtitles.h"
+#include "tools/storegen/typedtitles.h"
 
-#include "tables.h"
+#include "engine/tables.h"
 
 #include <algorithm>
 

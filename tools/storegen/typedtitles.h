@@ -4,7 +4,7 @@
 // quiz prints it), gets a near miss at best. The accepted variants are there for those spellings;
 // the generator points out a quote that lacks one while it still has room for another title.
 
-#include "quizsource.h"
+#include "tools/storegen/quizsource.h"
 
 #include <QString>
 #include <QStringList>
