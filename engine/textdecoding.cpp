@@ -25,12 +25,22 @@ std::optional<ByteOrderMark> byteOrderMark(QByteArrayView start) {
     return std::nullopt;
 }
 
-Utf16ToUtf8::Utf16ToUtf8(TextEncoding utf16)
-    : m_decoder(utf16 == TextEncoding::Utf16BE ? QStringDecoder::Utf16BE
-                                               : QStringDecoder::Utf16LE) {}
+Utf16ToUtf8::Utf16ToUtf8(TextEncoding utf16) : m_bigEndian(utf16 == TextEncoding::Utf16BE) {}
 
 QByteArray Utf16ToUtf8::operator()(QByteArrayView chunk) {
-    const QString text = m_decoder.decode(chunk);
+    m_pending.append(chunk);
+    qsizetype whole = m_pending.size() & ~qsizetype(1);
+    if (whole >= 2) {
+        const auto high = static_cast<unsigned char>(m_pending.at(whole - (m_bigEndian ? 2 : 1)));
+        if (high >= 0xD8 && high <= 0xDB)
+            whole -= 2;
+    }
+    // Each piece is decoded on its own, a mark U+FEFF inside the text kept as a character.
+    QStringDecoder decoder(m_bigEndian ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE,
+                           QStringDecoder::Flag::Stateless |
+                               QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(QByteArrayView(m_pending).first(whole));
+    m_pending.remove(0, whole);
     return text.toUtf8();
 }
 

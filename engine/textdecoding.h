@@ -25,15 +25,17 @@ struct ByteOrderMark {
 std::optional<ByteOrderMark> byteOrderMark(QByteArrayView start);
 
 // Turns a UTF-16 stream, chunk by chunk, into UTF-8, so that lines can be split on bytes whatever
-// the file's encoding (CR and LF are single bytes in UTF-8). A sequence cut between chunks is
-// carried over.
+// the file's encoding (CR and LF are single bytes in UTF-8). A code unit cut between chunks, and a
+// high surrogate at a chunk's end, wait for the next chunk, so the text is the same however the
+// stream was cut; what still waits at the end of the stream is dropped.
 class Utf16ToUtf8 {
 public:
     explicit Utf16ToUtf8(TextEncoding utf16);
     QByteArray operator()(QByteArrayView chunk);
 
 private:
-    QStringDecoder m_decoder;
+    bool m_bigEndian;
+    QByteArray m_pending;
 };
 
 // Whether lines written without a byte-order mark are UTF-8: each one valid UTF-8 (a line that was

@@ -199,7 +199,16 @@ INSTANTIATE_TEST_SUITE_P(
                  utf16File(accentedAnswers(30), QSysInfo::LittleEndian), accentedAnswers(30)},
         LineCase{"Utf16BigEndian",
                  utf16File({"Le Mépris", "x"}, QSysInfo::BigEndian),
-                 {"Le Mépris", "x"}}),
+                 {"Le Mépris", "x"}},
+        // A surrogate pair, or a high surrogate alone ("?", as a character Windows-1252 lacks),
+        // read the same whatever the read sizes.
+        LineCase{"Utf16SurrogatePair",
+                 utf16File({QStringLiteral("a\U0001F600b")}, QSysInfo::LittleEndian),
+                 {QStringLiteral("a\U0001F600b")}},
+        LineCase{"Utf16LoneHighSurrogate",
+                 utf16File({QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("x")},
+                           QSysInfo::BigEndian),
+                 {QStringLiteral("a?x")}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A UTF-8 line longer than a field is cut at a field's length in characters, also when the bytes
