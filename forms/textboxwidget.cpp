@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "cp1252.h"
 #include "fatal.h"
+#include "textboxaccessible.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -64,7 +65,9 @@ QPointer<TextBoxWidget>& fieldWithFocus() {
 
 } // namespace
 
-TextBoxWidget::TextBoxWidget(QWidget* parent) : QLineEdit(parent) {}
+TextBoxWidget::TextBoxWidget(QWidget* parent) : QLineEdit(parent) {
+    installTextBoxAccessibility();
+}
 
 void TextBoxWidget::keyPressEvent(QKeyEvent* event) {
     const std::optional<qint16> code = keyAsciiOf(*event);
