@@ -7,6 +7,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def fail(message):
@@ -14,9 +15,14 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(condition, seconds=20.0):
+def wait_for(condition, seconds=60.0):
+    """Polls the condition while the bus's news (an application arriving, a state changing) is
+    taken in."""
     end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
     while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
         found = condition()
         if found:
             return found
@@ -26,6 +32,8 @@ def wait_for(condition, seconds=20.0):
 
 def mervane_frame():
     desktop = pyatspi.Registry.getDesktop(0)
+    # What the bus cached of a window seen before it had its title is read again.
+    desktop.clear_cache()
     for app in desktop:
         if app is None:
             continue
@@ -43,8 +51,13 @@ def walk(node, out):
     return out
 
 
+def has_state(node, state):
+    node.clear_cache()
+    return node.getState().contains(state)
+
+
 def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
+    return has_state(node, pyatspi.STATE_SHOWING)
 
 
 def main():
@@ -52,6 +65,13 @@ def main():
     program = subprocess.Popen([sys.argv[1]], stdout=log, stderr=subprocess.STDOUT)
     try:
         run(program)
+    except SystemExit:
+        program.kill()
+        program.wait()
+        log.close()
+        with open("program.log") as f:
+            sys.stderr.write("atspi: the program's output:\n" + f.read()[-4000:])
+        raise
     finally:
         if program.poll() is None:
             program.terminate()
@@ -74,7 +94,9 @@ def run(program):
         fail("the program ended at start")
     frame = wait_for(mervane_frame)
     if frame is None:
-        fail("no frame named Mervane on the accessibility bus")
+        apps = [(a.name, [c.name for c in a if c is not None])
+                for a in pyatspi.Registry.getDesktop(0) if a is not None]
+        fail("no frame named Mervane on the accessibility bus; there: %r" % (apps,))
     if frame.getRole() != pyatspi.ROLE_FRAME:
         fail("the window's role is %s, not frame" % frame.getRoleName())
     nodes = walk(frame, [])
@@ -103,11 +125,12 @@ def run(program):
     # The window takes the keyboard as a window manager would give it, then the screen reader
     # moves the focus to field 2.
     subprocess.run(["xdotool", "search", "--sync", "--name", "^Mervane$", "windowfocus",
-                    "--sync"], check=True, stdout=subprocess.DEVNULL, timeout=20)
+                    "--sync"], check=True, stdout=subprocess.DEVNULL, timeout=60)
     field = fields["Réponse 2"]
     field.queryComponent().grabFocus()
-    if not wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED)):
+    if not wait_for(lambda: has_state(field, pyatspi.STATE_FOCUSED)):
         fail("field 2 never took the focus")
+    field.clear_cache()
     expected = dialogue + " Verdict : ?"
     if field.description != expected:
         fail("field 2 is described %r, not %r" % (field.description, expected))
