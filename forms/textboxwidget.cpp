@@ -3,6 +3,7 @@
 #include "codepage/cp1252.h"
 #include "forms/controls.h"
 #include "forms/fatal.h"
+#include "forms/textboxaccessible.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -64,7 +65,9 @@ QPointer<TextBoxWidget>& fieldWithFocus() {
 
 } // namespace
 
-TextBoxWidget::TextBoxWidget(QWidget* parent) : QLineEdit(parent) {}
+TextBoxWidget::TextBoxWidget(QWidget* parent) : QLineEdit(parent) {
+    installTextBoxAccessibility();
+}
 
 void TextBoxWidget::keyPressEvent(QKeyEvent* event) {
     const std::optional<qint16> code = keyAsciiOf(*event);

@@ -14,6 +14,9 @@ class TextBoxWidget : public QLineEdit {
 public:
     explicit TextBoxWidget(QWidget* parent);
 
+    // Where the caret is drawn, in the widget's coordinates.
+    QRect caretRect() const { return cursorRect(); }
+
     std::function<void(qint16& keyAscii)> keyPressed;
     std::function<void()> focusGained;
     std::function<void()> focusLost;

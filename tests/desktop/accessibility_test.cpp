@@ -290,3 +290,26 @@ TEST_F(Accessibility, TabWalksTheAnswersInOrderAndKeepsTheFocusInView) {
             QTest::keyClick(field, Qt::Key_Tab);
     }
 }
+
+// An answer field in a row scrolled out of the list's viewport is off-screen, so that AT-SPI does
+// not call it showing; once the focus has brought it into view it is not.
+TEST_F(Accessibility, FieldsOutOfTheViewportAreOffscreen) {
+    FrmTalbry& w = form();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window()));
+    QAccessibleInterface* first = accessible(w.Txt(1));
+    QAccessibleInterface* last = accessible(w.Txt(QuoteCount));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(last, nullptr);
+    EXPECT_FALSE(first->state().offscreen);
+    EXPECT_FALSE(first->state().invisible);
+    EXPECT_TRUE(last->state().offscreen);
+    EXPECT_FALSE(last->state().invisible);
+    // Off-screen, it still reads as an answer field.
+    EXPECT_EQ(last->text(QAccessible::Name), QStringLiteral("Réponse %1").arg(QuoteCount));
+    EXPECT_NE(last->textInterface(), nullptr);
+
+    w.Txt(QuoteCount).setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !last->state().offscreen; }))
+        << "field " << QuoteCount << " still off-screen with the focus";
+    EXPECT_TRUE(first->state().offscreen);
+}

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The window read through AT-SPI under a real X server, in a D-Bus session of its own with Qt's
+# bridge on, as a screen reader reads it (atspi_tree.py). Skipped (77) when the tools are missing.
+# Usage: atspi_check.sh PROGRAM
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# Debian's own Python, where python3-pyatspi installs (not one a version manager put first).
+python=/usr/bin/python3
+[ -x "$python" ] || python="$(command -v python3 || true)"
+[ -n "$python" ] || { echo "atspi: skipped: python3 is not installed"; exit 77; }
+for tool in Xvfb xdotool dbus-run-session; do
+    command -v "$tool" >/dev/null || { echo "atspi: skipped: $tool is not installed"; exit 77; }
+done
+"$python" -c 'import pyatspi' 2>/dev/null ||
+    { echo "atspi: skipped: python3-pyatspi is not installed"; exit 77; }
+[ -e /usr/share/dbus-1/services/org.a11y.Bus.service ] ||
+    { echo "atspi: skipped: at-spi2-core is not installed"; exit 77; }
+
+work="$(mktemp -d)"
+xvfb=
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "atspi: FAIL: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+# The program from a folder of its own, where it saves its answers.
+mkdir "$work/program"
+cp "$1" "$work/program/mervane"
+cd "$work/program"
+dbus-run-session -- "$python" "$here/atspi_tree.py" "$work/program/mervane"
