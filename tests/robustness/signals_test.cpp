@@ -199,6 +199,17 @@ protected:
         ASSERT_TRUE(process.waitForFinished(15'000)) << "still running after the signal";
     }
 
+    // Starts the program, puts a folder where its answers file was, stops it with SIGTERM and
+    // returns what it logged.
+    QString stopWithAFolderInTheFilesPlace(QProcess& process) {
+        startIdle(process);
+        EXPECT_TRUE(QFile::remove(savedPath()));
+        EXPECT_TRUE(QDir().mkdir(savedPath()));
+        stop(process);
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        return QString::fromLocal8Bit(process.readAllStandardError());
+    }
+
     QTemporaryDir m_dir;
     QProcessEnvironment m_environment;
 };
@@ -211,12 +222,7 @@ TEST_F(ProgramRun, FailedSaveAtASignalGoesToTheDataFolder) {
     const QStringList titles = mainTitles();
     writeSaved(fileOf(titles));
     QProcess process;
-    startIdle(process);
-    ASSERT_TRUE(QFile::remove(savedPath()));
-    ASSERT_TRUE(QDir().mkdir(savedPath()));
-    stop(process);
-    const QString log = QString::fromLocal8Bit(process.readAllStandardError());
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    const QString log = stopWithAFolderInTheFilesPlace(process);
     EXPECT_EQ(process.exitCode(), 0) << log.toStdString();
     EXPECT_TRUE(log.contains(
         QStringLiteral("n'ont pas pu être enregistrées dans %1 : un dossier porte ce nom.")
@@ -237,12 +243,7 @@ TEST_F(ProgramRun, SaveFailingEverywhereEndsWithStatusOne) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QProcess process;
-    startIdle(process);
-    ASSERT_TRUE(QFile::remove(savedPath()));
-    ASSERT_TRUE(QDir().mkdir(savedPath()));
-    stop(process);
-    const QString log = QString::fromLocal8Bit(process.readAllStandardError());
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    const QString log = stopWithAFolderInTheFilesPlace(process);
     EXPECT_EQ(process.exitCode(), 1) << log.toStdString();
     EXPECT_TRUE(log.contains(savedPath() + QStringLiteral(" : un dossier porte ce nom.")))
         << log.toStdString();
