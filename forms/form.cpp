@@ -75,10 +75,6 @@ struct Form::Impl {
     int applying = 0; // our own calls into Qt: the setter reports once Qt returns
     ResizeTracker tracker{monotonicMilliseconds,
                           QSize(toPixels(FrameWidth, dpi()), toPixels(FrameHeight, dpi()))};
-    // The window system's answer being delivered: the QWindow sees it first, the widget then
-    // takes its size (or does not, when it has that size already).
-    std::optional<std::pair<QSize, ResizeTracker::Answer>> delivering;
-
     // The state the program set while the window was hidden, given to Qt as the window shows.
     // Qt would create the platform window at once for it, and the window system would answer
     // each state asked for after the window shows, long after the program moved on: a
@@ -161,13 +157,6 @@ struct Form::Impl {
             runHandler(form.resize);
     }
 
-    void windowSystemResized(QSize answered) {
-        delivering.reset();
-        if (applying > 0 || answered == widget->size())
-            return; // the widget will not change: nothing to report or put back
-        delivering = {answered, tracker.answered(answered, wantedSize(), state())};
-    }
-
     QRect workArea() const {
         const QScreen* screen = widget->screen();
         return screen != nullptr ? screen->availableGeometry() : QRect();
@@ -181,12 +170,10 @@ struct Form::Impl {
             report();
             return;
         }
-        const QSize size = widget->size();
-        const ResizeTracker::Answer answer = delivering && delivering->first == size
-                                                 ? delivering->second
-                                                 : tracker.answered(size, wantedSize(), state());
-        delivering.reset();
-        switch (answer) {
+        // Each size the widget takes from the window system is answered once: Qt may hand the
+        // widget a later size than the one the window saw first, and a size the widget never
+        // took must not count as put back.
+        switch (tracker.answered(widget->size(), wantedSize(), state())) {
         case ResizeTracker::Answer::Leftover:
             applySize();
             applyPosition();
@@ -326,9 +313,6 @@ Form::Form()
           return std::make_unique<Impl>(*this);
       }()) {
     ItemLayer::of(d->widget); // before any interface is made for the window
-    d->widget->windowSystemResized = [this](QSize size) {
-        d->windowSystemResized(size);
-    };
     d->widget->resized = [this](bool spontaneous) {
         d->resized(spontaneous);
     };

@@ -9,8 +9,7 @@ namespace forms {
 
 FormWidget::FormWidget() : QWidget(nullptr) {}
 
-// The window system's answers reach the QWindow even when Qt then drops them for the widget
-// (an answer equal to the size the widget already has), so that is where they are counted.
+// The window's exposure is seen on the QWindow, before the widget paints.
 void FormWidget::watchWindow() {
     QWindow* window = windowHandle();
     if (window == m_watched)
@@ -35,8 +34,6 @@ bool FormWidget::event(QEvent* event) {
 }
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_watched && event->type() == QEvent::Resize && windowSystemResized)
-        windowSystemResized(static_cast<QResizeEvent*>(event)->size());
     // Qt marks the window exposed before it delivers the event.
     if (watched == m_watched && event->type() == QEvent::Expose && exposed)
         exposed();

@@ -1,6 +1,5 @@
 #pragma once
-// The top-level widget behind a Form. It passes what the window system does to the form and
-// tells the form, for each resize the window system reports, which request it answers.
+// The top-level widget behind a Form. It passes what the window system does to the form.
 
 #include <QWidget>
 
@@ -15,7 +14,6 @@ class FormWidget : public QWidget {
 public:
     FormWidget();
 
-    std::function<void(QSize answered)> windowSystemResized; // before the widget resizes
     std::function<void(bool spontaneous)> resized;
     std::function<void(bool spontaneous)> moved;
     std::function<void()> stateChanged;

@@ -24,6 +24,10 @@ ResizeTracker::ResizeTracker(Clock clock, QSize nominalFrame)
 
 void ResizeTracker::requested(QSize size, QSize from) {
     m_pending.push_back({size, from, m_clock()});
+    // A window manager on its way back from maximized may restore any size it was asked for on
+    // the way, even one it has granted and replaced since.
+    if (m_unmaximize)
+        m_unmaximize->restored.push_back(size);
 }
 
 void ResizeTracker::unmaximized(QRect workArea, QSize restored) {
@@ -31,6 +35,12 @@ void ResizeTracker::unmaximized(QRect workArea, QSize restored) {
         m_unmaximize = Unmaximize{workArea, {}, {}};
     m_unmaximize->workArea = workArea;
     m_unmaximize->restored.push_back(restored);
+    // The window manager restores the geometry it had when it maximized: that may be any size
+    // the program asked for before and whose answer had not come (openbox thins the frame of a
+    // window it is about to maximize, and the client area asked for with that frame may be the
+    // one it keeps).
+    for (const Request& r : m_pending)
+        m_unmaximize->restored.push_back(r.size);
 }
 
 // What a window manager delivers on the way back from maximized: the maximized geometry, the
@@ -62,12 +72,18 @@ ResizeTracker::Answer ResizeTracker::answered(QSize size, QSize wanted, WindowSt
             return Answer::Leftover;
         }
         m_unmaximize.reset(); // the window manager insists
-    } else if (size != wanted) {
-        // Not what the window system had queued: from here on the player or the window
-        // manager decides. The program's own size may still be followed by leftovers.
+    } else if (size != wanted && !isPending(size)) {
+        // Not what the window system had queued nor what the program asked for: from here on
+        // the player or the window manager decides. The program's own sizes may still be
+        // followed by leftovers.
         m_unmaximize.reset();
     }
     return answerToRequests(size);
+}
+
+bool ResizeTracker::isPending(QSize size) const {
+    return std::any_of(m_pending.begin(), m_pending.end(),
+                       [&](const Request& r) { return r.size == size; });
 }
 
 ResizeTracker::Answer ResizeTracker::answerToRequests(QSize size) {

@@ -43,7 +43,8 @@ public:
     // The program asks for this client size; the window has `from`.
     void requested(QSize size, QSize from);
     // The program turned the maximized window back into a normal one. `workArea` is the screen's
-    // area for windows, `restored` the size the window system keeps for the normal window. What
+    // area for windows, `restored` the size the window system keeps for the normal window (or
+    // any size asked for and not answered yet). What
     // an earlier un-maximize left queued may still come: it is kept until the window system
     // answers with a size of the player's.
     void unmaximized(QRect workArea, QSize restored);
@@ -89,6 +90,7 @@ private:
     };
 
     bool isLeftover(QSize size, QSize wanted) const;
+    bool isPending(QSize size) const;
     Answer answerToRequests(QSize size);
     QSize frameSize() const;
 

@@ -32,13 +32,13 @@ public:
         programsSize = true;
         ask(size, m_programResizes);
     }
-    // The window manager maximizes the window; Resize turns it back into the start window.
+    // The window manager maximizes the window; Resize turns it back into the program's window.
     void maximizedByWindowManager() {
         state = WindowState::Maximized;
         report(resizes);
         state = WindowState::Normal;
         tracker.unmaximized(WorkArea, current);
-        programSets(Start);
+        programSets(wanted);
     }
     void windowSystemAnswers(QSize size) {
         const ResizeTracker::Answer answer = tracker.answered(size, wanted, state);
@@ -163,6 +163,7 @@ const QSize HalfRestored(Start.width(), Maximized.height());
 const QSize WidthStillMaximized(Maximized.width(), Start.height());
 const QSize Dragged(700, 500);
 const QMargins Openbox(1, 20, 1, 5);
+const QMargins ThinnedToMaximize(0, 19, 0, 0);
 
 std::vector<Sequence> sequences() {
     std::vector<Sequence> rows{
@@ -232,6 +233,27 @@ std::vector<Sequence> sequences() {
          3,
          {700, 500}},
         {"SameFrameReportedAgain", {frame(Openbox), frame(Openbox)}, 1, {892, 669}},
+        // openbox thins the frame of a window it is about to maximize and puts it back; after
+        // the un-maximize it restores the client area asked for with the thin frame, and the
+        // answer to the last request, taken while maximized, never comes: ask again.
+        {"FrameThinnedBeforeAMaximize",
+         {frame(Openbox), frame(ThinnedToMaximize), frame(Openbox), maximize(), answer({894, 675})},
+         4,
+         {892, 669}},
+        // The answer to one of the program's own requests is no size of the player's: the
+        // maximized geometry that comes after it is still a leftover.
+        {"MaximizedGeometryAfterAnAnswerToTheProgram",
+         {frame(Openbox), maximize(), answer(Maximized), frame(ThinnedToMaximize), frame(Openbox),
+          answer({894, 675}), answer(Maximized)},
+         4,
+         {892, 669}},
+        // The frame thinned and put back after the un-maximize: the size asked for with the thin
+        // frame is granted, replaced by the program's, then restored once more.
+        {"SizeAskedForAfterTheUnmaximizeRestoredLate",
+         {frame(Openbox), maximize(), frame(ThinnedToMaximize), frame(Openbox), answer({894, 675}),
+          answer({892, 669}), answer({894, 675})},
+         4,
+         {892, 669}},
     };
     // Leftovers are told by what they are, a player's resize by what it is: at any time.
     for (const auto& [name, ms] : {std::pair{"50ms", 50},
