@@ -10,21 +10,9 @@ set -euo pipefail
 program="$1"
 wm="$2"
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "frame: FAIL ($wm): $*" >&2
-    if [ -s "$work/program.log" ]; then
-        echo "frame: the program's output:" >&2
-        tail -n 40 "$work/program.log" >&2
-    fi
-    exit 1
-}
+name="frame ($wm)"
+# shellcheck source=tests/e2e/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 mkdir "$work/program"
 cp "$program" "$work/program/mervane"
@@ -76,31 +64,6 @@ start_program() {
     pids+=("$program_pid")
     window="$(timeout 20 xdotool search --sync --onlyvisible --name '^Mervane$' | head -n 1)" ||
         fail "the window did not appear"
-}
-
-# Left, top, width and height of the frame's outer edge, in pixels.
-outer_geometry() {
-    local extents
-    extents="$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')"
-    xwininfo -id "$window" | awk -v extents="$extents" '
-        BEGIN {l = r = t = b = 0; if (extents != "") {split(extents, e, ","); l = e[1]; r = e[2]; t = e[3]; b = e[4]}}
-        /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-        /Width:/ {w = $NF} /Height:/ {h = $NF}
-        END {print x - l, y - t, w + l + r, h + t + b}'
-}
-
-# Waits until the geometry has stayed the same for a second (the window manager and the
-# program answer each other for a while), at most 10 s.
-steady_geometry() {
-    local last="" now steady=0
-    for _ in $(seq 100); do
-        sleep 0.1
-        now="$(outer_geometry) $(xprop -id "$window" _NET_WM_STATE 2>/dev/null)"
-        if [ "$now" = "$last" ]; then steady=$((steady + 1)); else steady=0; fi
-        last="$now"
-        [ "$steady" -ge 10 ] && break
-    done
-    outer_geometry
 }
 
 # expect WHAT LEFT TOP WIDTH HEIGHT: the steady outer geometry in twips, each within half a

@@ -10,21 +10,9 @@ set -euo pipefail
 program="$1"
 quiz="$2"
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "e2e: FAIL: $*" >&2
-    if [ -s "$work/program.log" ]; then
-        echo "e2e: the program's output:" >&2
-        tail -n 40 "$work/program.log" >&2
-    fi
-    exit 1
-}
+name=e2e
+# shellcheck source=tests/e2e/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # The first accepted title of quote 1, the main title the program writes back on a match.
 title1="$(awk '/^quote 1$/ {q = 1; next} /^quote / {q = 0} q && /^ *title / {sub(/^ *title +/, ""); print; exit}' "$quiz")"
@@ -101,26 +89,8 @@ echo "e2e: typed answers saved through a window-manager close"
 #    window's place and size and the frame the window manager reports around it.
 start_program
 wmctrl -r Mervane -b add,maximized_vert,maximized_horz || fail "wmctrl could not ask for maximize"
-outer_geometry() {
-    local extents
-    extents="$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')"
-    xwininfo -id "$window" | awk -v extents="$extents" '
-        BEGIN {split(extents, e, ","); l = e[1]; r = e[2]; t = e[3]; b = e[4]}
-        /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-        /Width:/ {w = $NF} /Height:/ {h = $NF}
-        END {print x - l, y - t, w + l + r, h + t + b}'
-}
-last=""
-steady=0
-for _ in $(seq 50); do
-    sleep 0.2
-    now="$(outer_geometry) $(xprop -id "$window" _NET_WM_STATE)"
-    if [ "$now" = "$last" ]; then steady=$((steady + 1)); else steady=0; fi
-    last="$now"
-    [ "$steady" -ge 5 ] && break
-done
+read -r frame_x frame_y width height <<<"$(steady_geometry)"
 xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED && fail "the window stayed maximized"
-read -r frame_x frame_y width height <<<"$(outer_geometry)"
 echo "e2e: after maximize: outer ${width}x${height} at $frame_x,$frame_y"
 [ "$width" -eq 894 ] && [ "$height" -eq 694 ] || fail "outer ${width}x${height}, not 894x694"
 want_x=$(((screen_w - 894) / 2))

@@ -1,0 +1,46 @@
+# What the end-to-end scripts share: a work folder removed at exit with every process started
+# into `pids`, a failure that shows the program's output, and the window's outer geometry read
+# from outside. Sourced; the script sets `name` (the prefix of its messages) first.
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "$name: FAIL: $*" >&2
+    if [ -s "$work/program.log" ]; then
+        echo "$name: the program's output:" >&2
+        tail -n 40 "$work/program.log" >&2
+    fi
+    exit 1
+}
+
+# Left, top, width and height of the frame's outer edge of $window, in pixels: the client
+# window's place and size from xwininfo, the frame around it from _NET_FRAME_EXTENTS (none
+# without a window manager).
+outer_geometry() {
+    local extents
+    extents="$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')"
+    xwininfo -id "$window" | awk -v extents="$extents" '
+        BEGIN {l = r = t = b = 0; if (extents != "") {split(extents, e, ","); l = e[1]; r = e[2]; t = e[3]; b = e[4]}}
+        /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+        /Width:/ {w = $NF} /Height:/ {h = $NF}
+        END {print x - l, y - t, w + l + r, h + t + b}'
+}
+
+# Waits until the geometry and the state have stayed the same for a second (the window manager
+# and the program answer each other for a while), at most 10 s, and prints the geometry.
+steady_geometry() {
+    local last="" now steady=0
+    for _ in $(seq 100); do
+        sleep 0.1
+        now="$(outer_geometry) $(xprop -id "$window" _NET_WM_STATE 2>/dev/null)"
+        if [ "$now" = "$last" ]; then steady=$((steady + 1)); else steady=0; fi
+        last="$now"
+        [ "$steady" -ge 10 ] && break
+    done
+    outer_geometry
+}
