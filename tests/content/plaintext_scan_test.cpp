@@ -1,6 +1,7 @@
 #include "tests/content/plaintextscan.h"
 
 #include "codepage/cp1252.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 

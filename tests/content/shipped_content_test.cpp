@@ -4,6 +4,7 @@
 #include "engine/judge.h"
 #include "engine/tables.h"
 #include "engine/verdict.h"
+#include "tests/support/qtprinters.h"
 #include "tests/support/quizfiles.h"
 
 #include <QSet>

@@ -5,6 +5,7 @@
 #include "tools/storegen/scramble.h"
 
 #include "codepage/cp1252.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "tests/content/samplequiz.h"
+#include "tests/support/qtprinters.h"
 #include "tools/storegen/quizsource.h"
 
 #include <QFile>

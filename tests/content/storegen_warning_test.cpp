@@ -1,6 +1,7 @@
 // The generator's warning about titles that players type otherwise than they are written.
 #include "tests/content/samplequiz.h"
 #include "tests/support/casename.h"
+#include "tests/support/qtprinters.h"
 #include "tools/storegen/quizsource.h"
 #include "tools/storegen/typedtitles.h"
 

@@ -4,6 +4,7 @@
 
 #include "content/content.h"
 #include "engine/tables.h"
+#include "tests/support/qtprinters.h"
 #include "tests/support/quizfiles.h"
 #include "window/layout.h"
 #include "window/site.h"

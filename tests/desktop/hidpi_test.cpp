@@ -3,6 +3,7 @@
 #include "tests/desktop/startedwindow.h"
 
 #include "engine/verdict.h"
+#include "tests/support/qtprinters.h"
 #include "window/layout.h"
 
 #include <QFontMetrics>

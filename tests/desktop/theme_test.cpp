@@ -1,6 +1,7 @@
 // The colours the design leaves to the system are the classic light ones whatever the desktop
 // theme: a dark palette or a dark GTK theme changes no pixel of the window.
 #include "tests/desktop/startedwindow.h"
+#include "tests/support/qtprinters.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,5 @@
 #include "codepage/cp1252.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "engine/atomicfile.h"
 #include "engine/judge.h"
 #include "engine/savedanswers.h"
+#include "tests/support/qtprinters.h"
 #include "tests/support/quizfiles.h"
 
 #include <QBuffer>

@@ -1,5 +1,6 @@
 #include "engine/tables.h"
 #include "tests/engine/teststore.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "engine/verdict.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 

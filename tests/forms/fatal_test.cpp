@@ -1,6 +1,7 @@
 #include "forms/controls.h"
 #include "forms/fatal.h"
 #include "forms/form.h"
+#include "tests/support/qtprinters.h"
 
 #include <QTest>
 

@@ -5,6 +5,7 @@
 #include "forms/fonts.h"
 #include "forms/form.h"
 #include "tests/support/casename.h"
+#include "tests/support/qtprinters.h"
 
 #include <QApplication>
 #include <QFontDatabase>

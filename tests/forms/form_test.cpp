@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include "tests/support/qtprinters.h"
 #include "tests/support/windowsystem.h"
 
 #include <QScreen>

@@ -3,6 +3,7 @@
 // topmost label there, letting the other buttons through to itself.
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "tests/support/qtprinters.h"
 
 #include <QApplication>
 #include <QHelpEvent>

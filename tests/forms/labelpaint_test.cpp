@@ -3,6 +3,7 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "tests/support/casename.h"
+#include "tests/support/qtprinters.h"
 
 #include <QImage>
 #include <QPainter>

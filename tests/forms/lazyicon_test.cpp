@@ -1,4 +1,5 @@
 #include "forms/lazyicon.h"
+#include "tests/support/qtprinters.h"
 
 #include <QColor>
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "tests/support/qtprinters.h"
 
 #include <QImage>
 #include <QPixmap>

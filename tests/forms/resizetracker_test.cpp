@@ -4,6 +4,7 @@
 #include "forms/resizetracker.h"
 
 #include "tests/support/casename.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 

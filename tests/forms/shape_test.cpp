@@ -1,6 +1,7 @@
 // Shapes are painted by their container, under its widgets, and a change to one shows on screen.
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "tests/support/qtprinters.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -2,6 +2,7 @@
 // scrolled out of view.
 #include "forms/textboxwidget.h"
 #include "tests/support/casename.h"
+#include "tests/support/qtprinters.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>

@@ -1,5 +1,6 @@
 #include "forms/form.h"
 #include "forms/usercontrol.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "forms/wrappedtext.h"
 #include "tests/support/casename.h"
+#include "tests/support/qtprinters.h"
 
 #include <QFontMetrics>
 #include <QWidget>

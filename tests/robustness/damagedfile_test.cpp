@@ -7,6 +7,7 @@
 
 #include "codepage/cp1252.h"
 #include "engine/judge.h"
+#include "tests/support/qtprinters.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,6 +7,7 @@
 
 #include "engine/savedanswers.h"
 #include "tests/support/cutoffsave.h"
+#include "tests/support/qtprinters.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -2,6 +2,7 @@
 // fields, all posted before any is handled. Once the queue is drained the scroll value is the one
 // the wheel rule gives, within its range, and every verdict and the count are right.
 #include "tests/robustness/programfixture.h"
+#include "tests/support/qtprinters.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -6,6 +6,7 @@
 #include "engine/judge.h"
 #include "engine/savedanswers.h"
 #include "tests/support/cutoffsave.h"
+#include "tests/support/qtprinters.h"
 #include "tests/support/quizfiles.h"
 
 #include <QDir>

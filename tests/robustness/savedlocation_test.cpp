@@ -6,6 +6,7 @@
 #include "tests/robustness/programfixture.h"
 #include "tests/robustness/unprivileged.h"
 #include "tests/support/casename.h"
+#include "tests/support/qtprinters.h"
 #include "window/savedlocation.h"
 
 #include <QCoreApplication>

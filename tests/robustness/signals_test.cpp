@@ -1,5 +1,6 @@
 // The real program, told to stop by SIGTERM, SIGINT or SIGHUP, unloads as if its window had been
 // closed: it ends with status 0 and the saved answers file is rewritten from the fields.
+#include "tests/support/qtprinters.h"
 #include "tests/support/quizfiles.h"
 
 #include <QByteArray>

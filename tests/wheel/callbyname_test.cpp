@@ -3,6 +3,7 @@
 #include "forms/fatal.h"
 #include "forms/usercontrol.h"
 #include "platform/types.h"
+#include "tests/support/qtprinters.h"
 #include "wheel/wheeldcl.h"
 
 #include <QObject>

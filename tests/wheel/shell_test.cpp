@@ -1,5 +1,6 @@
 // The shell's open: an address goes to the desktop's handler for it.
 #include "platform/shell.h"
+#include "tests/support/qtprinters.h"
 #include "tests/support/urlrecorder.h"
 
 #include <QUrl>

@@ -1,5 +1,6 @@
 // The Linux stand-in for the thread message hook: what the hook procedure is shown, and when.
 #include "platform/hooks.h"
+#include "tests/support/qtprinters.h"
 #include "tests/wheel/testsupport.h"
 
 #include <QLabel>

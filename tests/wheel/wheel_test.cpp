@@ -4,6 +4,7 @@
 #include "forms/controls.h"
 #include "forms/fatal.h"
 #include "forms/form.h"
+#include "tests/support/qtprinters.h"
 #include "wheel/wheelctl.h"
 #include "wheel/wheeldcl.h"
 

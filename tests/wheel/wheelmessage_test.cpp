@@ -1,5 +1,6 @@
 // The wheel message the Linux hook shows for a Qt wheel event.
 #include "platform/linux/wheelmessage.h"
+#include "tests/support/qtprinters.h"
 
 #include <QWheelEvent>
 

@@ -1,5 +1,6 @@
 // What an answer field holds and shows: a long title from its first character once the player is
 // elsewhere, and pasted or dropped line breaks as spaces, so judging and the saved file stay right.
+#include "tests/support/qtprinters.h"
 #include "tests/support/textentry.h"
 #include "tests/window/windowfixture.h"
 

@@ -1,5 +1,6 @@
 // The validation code can be selected with the mouse and copied, with the copy keys or the
 // context menu's "Copier le code", and looks the same as before while nothing is selected.
+#include "tests/support/qtprinters.h"
 #include "tests/window/windowfixture.h"
 
 #include <QApplication>

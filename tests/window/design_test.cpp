@@ -3,6 +3,7 @@
 
 #include "content/content.h"
 #include "forms/itemlayer.h"
+#include "tests/support/qtprinters.h"
 #include "window/layout.h"
 #include "window/site.h"
 

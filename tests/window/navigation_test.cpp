@@ -3,6 +3,7 @@
 #include "tests/support/urlrecorder.h"
 #include "tests/window/navigationfixture.h"
 
+#include "tests/support/qtprinters.h"
 #include "window/layout.h"
 #include "window/site.h"
 

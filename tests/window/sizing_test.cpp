@@ -5,6 +5,7 @@
 #include "engine/numeric.h"
 #include "window/layout.h"
 
+#include "tests/support/qtprinters.h"
 #include "tests/support/windowsystem.h"
 
 #include <ostream>

@@ -4,6 +4,7 @@
 #include "content/content.h"
 #include "engine/judge.h"
 #include "engine/verdict.h"
+#include "tests/support/qtprinters.h"
 #include "window/layout.h"
 #include "window/savedlocation.h"
 

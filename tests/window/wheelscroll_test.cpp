@@ -3,6 +3,7 @@
 #include "tests/window/navigationfixture.h"
 
 #include "forms/fatal.h"
+#include "tests/support/qtprinters.h"
 #include "wheel/wheeldcl.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include "content/content.h"
 #include "engine/savedanswers.h"
 #include "engine/tables.h"
+#include "tests/support/qtprinters.h"
 
 #include <QFile>
 #include <QTest>
