@@ -72,18 +72,12 @@ ResizeTracker::Answer ResizeTracker::answered(QSize size, QSize wanted, WindowSt
             return Answer::Leftover;
         }
         m_unmaximize.reset(); // the window manager insists
-    } else if (size != wanted && !isPending(size)) {
-        // Not what the window system had queued nor what the program asked for: from here on
-        // the player or the window manager decides. The program's own sizes may still be
-        // followed by leftovers.
+    } else if (size != wanted) {
+        // Not what the window system had queued: from here on the player or the window
+        // manager decides. The program's own size may still be followed by leftovers.
         m_unmaximize.reset();
     }
     return answerToRequests(size);
-}
-
-bool ResizeTracker::isPending(QSize size) const {
-    return std::any_of(m_pending.begin(), m_pending.end(),
-                       [&](const Request& r) { return r.size == size; });
 }
 
 ResizeTracker::Answer ResizeTracker::answerToRequests(QSize size) {

@@ -90,7 +90,6 @@ private:
     };
 
     bool isLeftover(QSize size, QSize wanted) const;
-    bool isPending(QSize size) const;
     Answer answerToRequests(QSize size);
     QSize frameSize() const;
 

@@ -241,8 +241,8 @@ std::vector<Sequence> sequences() {
          {frame(Openbox), frame(ThinnedToMaximize), frame(Openbox), maximize(), answer({894, 675})},
          4,
          {892, 669}},
-        // The answer to one of the program's own requests is no size of the player's: the
-        // maximized geometry that comes after it is still a leftover.
+        // The answer to a size the program asked for after the un-maximize is no size of the
+        // player's: the maximized geometry that comes after it is still a leftover.
         {"MaximizedGeometryAfterAnAnswerToTheProgram",
          {frame(Openbox), maximize(), answer(Maximized), frame(ThinnedToMaximize), frame(Openbox),
           answer({894, 675}), answer(Maximized)},

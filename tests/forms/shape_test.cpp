@@ -1,6 +1,7 @@
 // Shapes are painted by their container, under its widgets, and a change to one shows on screen.
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "tests/support/casename.h"
 #include "tests/support/qtprinters.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+
+using mervane::testing::caseName;
 
 namespace {
 
@@ -59,6 +62,7 @@ struct Case {
     QColor overlap; // at 90,30: band and square
     QColor square;  // at 120,50: the square alone
     QColor label;   // at 85,45: the label over band and square
+    QColor middle;  // at 50,50: the band's middle, which a narrowed band leaves to the back
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -67,22 +71,25 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 const Case cases[] = {
     {"as created: later shapes above earlier ones, widgets above all", [](Scene&) {}, Yellow, Red,
-     Red, Blue},
-    {"square moved to back", [](Scene& s) { s.square.zOrderBack(); }, Yellow, Yellow, Red, Blue},
-    {"band moved to back", [](Scene& s) { s.band->zOrderBack(); }, Yellow, Red, Red, Blue},
-    {"square refilled", [](Scene& s) { s.square.setFillColor(Blue); }, Yellow, Blue, Blue, Blue},
-    {"square hidden", [](Scene& s) { s.square.setVisible(false); }, Yellow, Yellow, White, Blue},
+     Red, Blue, Yellow},
+    {"square moved to back", [](Scene& s) { s.square.zOrderBack(); }, Yellow, Yellow, Red, Blue,
+     Yellow},
+    {"band moved to back", [](Scene& s) { s.band->zOrderBack(); }, Yellow, Red, Red, Blue, Yellow},
+    {"square refilled", [](Scene& s) { s.square.setFillColor(Blue); }, Yellow, Blue, Blue, Blue,
+     Yellow},
+    {"square hidden", [](Scene& s) { s.square.setVisible(false); }, Yellow, Yellow, White, Blue,
+     Yellow},
     {"square hidden and shown again",
      [](Scene& s) {
          s.square.setVisible(false);
          s.shown(QPoint());
          s.square.setVisible(true);
      },
-     Yellow, Red, Red, Blue},
+     Yellow, Red, Red, Blue, Yellow},
     {"square moved down out of the way", [](Scene& s) { s.square.setTop(1500); }, Yellow, Yellow,
-     White, Blue},
-    {"band narrowed", [](Scene& s) { s.band->setWidth(300); }, Yellow, Red, Red, Blue},
-    {"band destroyed", [](Scene& s) { s.band.reset(); }, White, Red, Red, Blue},
+     White, Blue, Yellow},
+    {"band narrowed", [](Scene& s) { s.band->setWidth(300); }, Yellow, Red, Red, Blue, White},
+    {"band destroyed", [](Scene& s) { s.band.reset(); }, White, Red, Red, Blue, White},
 };
 
 class ShapePainting : public testing::TestWithParam<Case> {};
@@ -98,9 +105,10 @@ TEST_P(ShapePainting, ShowsTheChange) {
     EXPECT_EQ(scene.shown(QPoint(90, 30)).name(), c.overlap.name());
     EXPECT_EQ(scene.shown(QPoint(120, 50)).name(), c.square.name());
     EXPECT_EQ(scene.shown(QPoint(85, 45)).name(), c.label.name());
+    EXPECT_EQ(scene.shown(QPoint(50, 50)).name(), c.middle.name());
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, ShapePainting, testing::ValuesIn(cases));
+INSTANTIATE_TEST_SUITE_P(Changes, ShapePainting, testing::ValuesIn(cases), caseName<Case>);
 
 // Shapes and labels have no widget: the box's client has no child at all, whatever is shown.
 TEST(Shape, HasNoWidget) {

@@ -32,6 +32,10 @@ struct FieldCase {
     const char16_t* placeholder;
 };
 
+void PrintTo(const FieldCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TextBoxAccessibility : public testing::TestWithParam<FieldCase> {
 protected:
     void SetUp() override {

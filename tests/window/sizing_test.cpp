@@ -29,6 +29,11 @@ struct Box {
     friend bool operator==(const Box&, const Box&) = default;
 };
 
+void PrintTo(const Box& b, std::ostream* os) {
+    *os << "left " << b.left << ", top " << b.top << ", " << b.width << " x " << b.height
+        << " twips";
+}
+
 Box boxOf(const forms::Control& c) {
     return {c.left(), c.top(), c.width(), c.height()};
 }
