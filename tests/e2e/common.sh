@@ -18,6 +18,15 @@ fail() {
     exit 1
 }
 
+# Starts the copy in $work/program and waits for its window, whose id goes into $window.
+start_program() {
+    (cd "$work/program" && exec ./mervane) >>"$work/program.log" 2>&1 &
+    program_pid=$!
+    pids+=("$program_pid")
+    window="$(timeout 20 xdotool search --sync --onlyvisible --name '^Mervane$' | head -n 1)" ||
+        fail "the window did not appear"
+}
+
 # Left, top, width and height of the frame's outer edge of $window, in pixels: the client
 # window's place and size from xwininfo, the frame around it from _NET_FRAME_EXTENTS (none
 # without a window manager).

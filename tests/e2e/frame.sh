@@ -58,14 +58,6 @@ stop_display() {
     wait "$server_pid" 2>/dev/null || true
 }
 
-start_program() {
-    (cd "$work/program" && exec ./mervane) >>"$work/program.log" 2>&1 &
-    program_pid=$!
-    pids+=("$program_pid")
-    window="$(timeout 20 xdotool search --sync --onlyvisible --name '^Mervane$' | head -n 1)" ||
-        fail "the window did not appear"
-}
-
 # expect WHAT LEFT TOP WIDTH HEIGHT: the steady outer geometry in twips, each within half a
 # pixel (an outer size of 7000 twips is 466.67 pixels); "-" leaves a figure unchecked.
 expect() {

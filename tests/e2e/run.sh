@@ -38,12 +38,9 @@ cp "$program" "$work/program/mervane"
 saved="$work/program/mervane.REP"
 program_pid=
 
-start_program() {
-    (cd "$work/program" && exec ./mervane) >>"$work/program.log" 2>&1 &
-    program_pid=$!
-    pids+=("$program_pid")
-    window="$(timeout 20 xdotool search --sync --onlyvisible --name '^Mervane$' | head -n 1)" ||
-        fail "the window did not appear"
+# Starts the program with its window active, as a player's click would make it.
+start_active() {
+    start_program
     xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
     sleep 0.5
 }
@@ -73,7 +70,7 @@ check_saved() {
 
 # 1. Real keystrokes: the main title in lower case and Enter in field 1 (the first field has the
 #    focus at start), Tab to field 2, a wrong answer and Enter, Tab on; then close.
-start_program
+start_active
 xdotool type --delay 30 "$(echo "$title1" | tr '[:upper:]' '[:lower:]')"
 xdotool key Return Tab
 xdotool type --delay 30 "pas le bon titre"
@@ -87,7 +84,7 @@ echo "e2e: typed answers saved through a window-manager close"
 #    13410 x 10410 twips (894 x 694 px, the window manager's frame included), centred
 #    horizontally and 180 twips (12 px) above the vertical centre. Read from outside: the client
 #    window's place and size and the frame the window manager reports around it.
-start_program
+start_active
 wmctrl -r Mervane -b add,maximized_vert,maximized_horz || fail "wmctrl could not ask for maximize"
 read -r frame_x frame_y width height <<<"$(steady_geometry)"
 xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED && fail "the window stayed maximized"
@@ -102,7 +99,7 @@ check_saved
 echo "e2e: maximize turned into the centred default window; answers kept"
 
 # 3. A second start on the same answers brings the minimized window back and ends at once.
-start_program
+start_active
 xdotool windowminimize --sync "$window" || fail "xdotool could not minimize the window"
 (cd "$work/program" && timeout 20 ./mervane) >>"$work/program.log" 2>&1 || fail "the second start failed"
 timeout 10 xdotool search --sync --onlyvisible --name '^Mervane$' >/dev/null ||
@@ -121,7 +118,7 @@ check_saved
 echo "e2e: window destroyed from outside; the program ended and kept the answers"
 
 # 5. The X server dies mid-game: what was judged (Enter in field 3) was saved as the player went.
-start_program
+start_active
 xdotool key Tab Tab
 xdotool type --delay 30 "un titre au hasard"
 xdotool key Return
