@@ -42,5 +42,7 @@ int main(int argc, char** argv) {
 
     form.loadAndShow();
     const mervane::app::WindowGoneWatch windowGone(form.hWnd(), endAsIfClosed);
-    return QApplication::exec();
+    // A save that failed at a close, as at a stop, ends the program with status 1.
+    const int status = QApplication::exec();
+    return status != 0 ? status : form.unloadStatus();
 }

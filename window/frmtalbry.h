@@ -120,7 +120,11 @@ public:
     // failed save goes to the data folder instead, and what could not be saved is written to
     // standard error. Returns the status the program should end with: 0 when the answers are
     // kept, 1 when they could not be saved anywhere.
+    // Called while an unload is under way (a stop that comes while the player is asked), it
+    // lets that unload go on unattended and returns the status known so far.
     int unloadUnattended();
+    // 0 while the answers were kept at every unload so far, 1 once they could not be saved.
+    int unloadStatus() const { return m_unloadStatus; }
 
 private:
     void buildControls();
@@ -148,6 +152,7 @@ private:
     bool m_loaded = false;      // saving as the player goes starts once the file has been placed
     bool m_attended = true;     // a player is there to be asked when the save at closing fails
     int m_unloadStatus = 0;     // see unloadUnattended
+    bool m_unloading = false;   // within Form_Unload
     QStringList m_lastSaved;    // the fields as the last save (or the start-up) left them
     int m_backgroundError = -1; // reason of the failing background save; -1 while saves succeed
     AnswerTable Answers;

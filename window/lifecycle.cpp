@@ -10,6 +10,8 @@
 #include "window/layout.h"
 #include "window/savefailure.h"
 
+#include <QScopeGuard>
+
 #include <exception>
 
 namespace mervane::window {
@@ -47,6 +49,8 @@ void FrmTalbry::Form_Load() {
 void FrmTalbry::Form_Unload([[maybe_unused]] qint16& Cancel) {
     // The save below is the last; judgements raised while the window goes away save nothing.
     m_loaded = false;
+    m_unloading = true;
+    const auto unloaded = qScopeGuard([this] { m_unloading = false; });
     try {
         if (hasAnyAnswer(fieldTexts()))
             WriteSavedAnswers();
@@ -87,7 +91,8 @@ void FrmTalbry::WriteSavedAnswers() {
 
 int FrmTalbry::unloadUnattended() {
     m_attended = false;
-    unload();
+    if (!m_unloading)
+        unload();
     return m_unloadStatus;
 }
 

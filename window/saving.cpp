@@ -95,6 +95,9 @@ bool FrmTalbry::saveAskingThePlayer(const QStringList& answers) {
         const FailedSaveChoice choice = m_options.askAfterFailedSave
                                             ? m_options.askAfterFailedSave(failure)
                                             : askInMessageBox(*this, failure);
+        // Told to stop while the player was asked: the box is gone, and nobody is left to ask.
+        if (!m_attended)
+            return saveUnattended(answers);
         switch (choice) {
         case FailedSaveChoice::Retry:
             break;

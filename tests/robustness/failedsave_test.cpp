@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 using namespace mervane;
 using namespace mervane::robustness;
@@ -216,6 +217,30 @@ TEST_F(ProgramTest, UnattendedSaveFailingEverywhereEndsWithStatusOne) {
     EXPECT_EQ(m_window->unloadUnattended(), 1);
     m_window.reset();
     EXPECT_TRUE(m_asked.isEmpty());
+}
+
+// Told to stop (a signal, the session's end) while the box asks the player: the box is gone, and
+// the unload under way goes on unattended: the data folder is tried, nobody is asked again, and
+// the status says the answers were kept.
+TEST_F(ProgramTest, StopWhileThePlayerIsAskedEndsTheUnloadUnattended) {
+    ASSERT_TRUE(QDir().mkdir(savedPath()));
+    std::optional<int> statusAtTheStop;
+    m_whileAsked = [this, &statusAtTheStop] {
+        if (m_asked.size() > 3)
+            return; // the fault: asked again and again
+        statusAtTheStop = m_window->unloadUnattended();
+    };
+    // What the box answers once the event loop is told to quit: no button, so its escape.
+    m_choices = {window::FailedSaveChoice::Retry, window::FailedSaveChoice::Retry,
+                 window::FailedSaveChoice::Retry};
+    start();
+    m_window->Txt(6).setText("kept at the stop");
+    close();
+    EXPECT_EQ(m_asked.size(), 1);
+    EXPECT_TRUE(statusAtTheStop.has_value());
+    QStringList expected(QuoteCount);
+    expected[5] = "kept at the stop";
+    EXPECT_EQ(readBytes(copyPath()), fileOf(expected));
 }
 
 // The program folder vanishes while the window is open: it no longer counts as writable, so the

@@ -34,6 +34,8 @@ window::FrmTalbry& ProgramTest::start(const QString& folder) {
         .askAfterFailedSave =
             [this](const window::FailedSave& failure) {
                 m_asked.append(failure);
+                if (m_whileAsked)
+                    m_whileAsked();
                 return m_choices.isEmpty() ? window::FailedSaveChoice::QuitWithoutSaving
                                            : m_choices.takeFirst();
             },

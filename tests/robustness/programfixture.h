@@ -7,8 +7,10 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,8 @@ protected:
     window::AnswersWriter m_writer;
     QList<window::FailedSave> m_asked;
     QList<window::FailedSaveChoice> m_choices;
+    // Runs while the player is being asked, as a signal that arrives while the box is open.
+    std::function<void()> m_whileAsked;
 
 private:
     QByteArray m_oldDataHome;
