@@ -57,6 +57,10 @@ QPalette classicPalette() {
         palette.setColor(QPalette::Inactive, colours.role, enabled);
         palette.setColor(QPalette::Disabled, colours.role, QColor::fromRgba(colours.disabled));
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // Newer Qt has an accent role; the desktop's must not come in through it either.
+    palette.setColor(QPalette::Accent, palette.color(QPalette::Highlight));
+#endif
     return palette;
 }
 

@@ -55,7 +55,8 @@ public:
     int cursorAt(QPoint at) const;
     void selectionChanged() const { repaint(); }
 
-    // The widths its caption was really laid out at since the caption or font last changed.
+    // How many times its caption was really laid out (a width not kept from before), to measure
+    // or to paint, since the label was made.
     int measureCount() const { return m_text.measureCount(); }
 
     std::function<void()> click;

@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <algorithm>
+
 namespace forms {
 
 class Label;

@@ -45,7 +45,7 @@ X11FrameWatcher::~X11FrameWatcher() {
 
 void X11FrameWatcher::read() {
     xcb_connection_t* c = connection();
-    if (c == nullptr || m_atom == 0)
+    if (c == nullptr || m_atom == 0 || m_window == nullptr)
         return;
     const auto id = static_cast<xcb_window_t>(m_window->winId());
     const xcb_get_property_cookie_t cookie =
@@ -68,7 +68,7 @@ void X11FrameWatcher::read() {
 }
 
 bool X11FrameWatcher::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    if (eventType != "xcb_generic_event_t" || m_atom == 0)
+    if (eventType != "xcb_generic_event_t" || m_atom == 0 || m_window == nullptr)
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)

@@ -6,6 +6,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QMargins>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -30,7 +31,7 @@ private:
     X11FrameWatcher(QWindow* window, std::function<void()> changed);
     void read();
 
-    QWindow* m_window;
+    QPointer<QWindow> m_window; // Qt may recreate the form's window: then nothing is read
     std::function<void()> m_changed;
     unsigned m_atom = 0;
     std::optional<QMargins> m_frame;
