@@ -25,6 +25,20 @@ void watchMessage(QtMsgType type, const QMessageLogContext& context, const QStri
         heldBack.append({type, context.category, message});
         return;
     }
+    // A display was named but could not be used (a display that is not there, a broken platform
+    // plugin): Qt's warnings before the fatal one say why, so they follow the program's line (its
+    // fatal message only advises reinstalling).
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("mervane: l'affichage graphique n'a pas pu être ouvert. Qt en dit :\n", stderr);
+        const std::lock_guard lock(heldBackMutex);
+        for (const auto& [heldType, category, text] : std::as_const(heldBack)) {
+            if (heldType != QtDebugMsg && heldType != QtInfoMsg)
+                std::fprintf(stderr, "  %s\n", text.toLocal8Bit().constData());
+        }
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
     std::fputs("mervane: aucun affichage graphique n'a été trouvé. Lancez le programme dans une "
                "session graphique (variable DISPLAY, ou WAYLAND_DISPLAY), ou, pour des tests, avec "
                "QT_QPA_PLATFORM=offscreen.\n",

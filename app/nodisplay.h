@@ -1,6 +1,7 @@
 #pragma once
 // Starting with no graphical display: Qt would abort (status 134) with advice to reinstall. The
-// program says in one line what is missing and how to run it, and ends with status 1.
+// program says in one line what is missing and how to run it, and ends with status 1; with a
+// display named that cannot be opened, the line gives Qt's reason instead.
 
 namespace mervane::app {
 

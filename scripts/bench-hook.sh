@@ -9,8 +9,8 @@ build="${1:-$here/build}"
 n="${2:-20000}"
 
 command -v valgrind >/dev/null || { echo "valgrind is needed" >&2; exit 1; }
-# Benchmarks are built only when asked for.
-cmake -S "$here" -B "$build" -DMERVANE_BENCHMARKS=ON >/dev/null
+# Benchmarks are built only when asked for; a new build folder is optimised, as setup.sh makes it.
+"$here/scripts/setup.sh" "$build" -DMERVANE_BENCHMARKS=ON >&2
 cmake --build "$build" --target hook_driver
 driver="$build/bin/hook_driver"
 

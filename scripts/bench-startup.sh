@@ -11,11 +11,12 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build}"
 runs="${2:-21}"
 
-# Benchmarks are built only when asked for.
-cmake -S "$here" -B "$build" -DMERVANE_BENCHMARKS=ON >/dev/null
+# Benchmarks are built only when asked for; a new build folder is optimised, as setup.sh makes it.
+"$here/scripts/setup.sh" "$build" -DMERVANE_BENCHMARKS=ON >&2
 targets=(program_first_paint floor_first_paint startup_runner mervane)
 watch=""
-if grep -q '^damagewatch:' <(cmake --build "$build" --target help 2>/dev/null); then
+# Ninja lists "damagewatch: phony", Makefiles "... damagewatch".
+if grep -qE '(^|\.\.\. )damagewatch(:|$)' <(cmake --build "$build" --target help 2>/dev/null); then
     targets+=(damagewatch)
     watch=1
 fi

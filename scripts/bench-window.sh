@@ -9,8 +9,8 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build}"
 runs="${2:-11}"
-# Benchmarks are built only when asked for.
-cmake -S "$here" -B "$build" -DMERVANE_BENCHMARKS=ON >/dev/null
+# Benchmarks are built only when asked for; a new build folder is optimised, as setup.sh makes it.
+"$here/scripts/setup.sh" "$build" -DMERVANE_BENCHMARKS=ON >&2
 cmake --build "$build" --target window_bench
 bench="$build/bin/window_bench"
 work="$(mktemp -d)"

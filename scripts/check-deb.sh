@@ -9,7 +9,7 @@
 # Usage: scripts/check-deb.sh [package-build-dir] (default build-deb/)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-${MERVANE_DEB_BUILD_DIR:-$here/build-deb}}"
+build="$(realpath -m "${1:-${MERVANE_DEB_BUILD_DIR:-$here/build-deb}}")" # cpack runs from inside it
 out="$build/deb"
 program=/usr/games/mervane
 

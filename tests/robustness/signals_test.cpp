@@ -294,6 +294,25 @@ TEST_F(ProgramRun, NoDisplayIsToldInOneLine) {
     EXPECT_TRUE(log.contains("QT_QPA_PLATFORM=offscreen")) << log.toStdString();
 }
 
+// A display named but not there: the program says so with Qt's reasons, not the advice for no
+// display.
+TEST_F(ProgramRun, DisplayThatCannotBeOpenedIsToldWithTheReason) {
+    QProcessEnvironment environment = m_environment;
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9871"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program(), {});
+    ASSERT_TRUE(process.waitForFinished(15'000));
+    const QByteArray log = process.readAllStandardError();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "aborted";
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(log.contains("l'affichage graphique n'a pas pu être ouvert")) << log.toStdString();
+    EXPECT_TRUE(log.contains(":9871")) << log.toStdString(); // Qt's reason names the display
+    EXPECT_FALSE(log.contains("aucun affichage graphique")) << log.toStdString();
+}
+
 // A second start on the same answers file asks the first to the front and ends; the first goes on
 // and still saves. Once the first is killed outright, its lock is stale and a new start runs.
 TEST_F(ProgramRun, OneWindowPerAnswersFile) {
