@@ -20,14 +20,29 @@ namespace {
 
 constexpr char Answer[] = "ok";
 
+constexpr size_t MaxPathBytes = sizeof(sockaddr_un::sun_path) - 1; // and its terminating zero
+
 // The address of a socket file; false when the path is too long for one.
 bool addressOf(const QByteArray& path, sockaddr_un& address) {
     address = sockaddr_un{};
     address.sun_family = AF_UNIX;
-    if (path.isEmpty() || size_t(path.size()) >= sizeof(address.sun_path))
+    if (path.isEmpty() || size_t(path.size()) > MaxPathBytes)
         return false;
     std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
     return true;
+}
+
+QString tooLong(const QByteArray& path) {
+    return QStringLiteral("chemin de socket trop long (%1 octets, %2 au plus) : %3")
+        .arg(path.size())
+        .arg(MaxPathBytes)
+        .arg(QFile::decodeName(path));
+}
+
+QString failed(const char* what, const QByteArray& path, int error) {
+    return QStringLiteral("%1 %2 : %3")
+        .arg(QLatin1String(what), QFile::decodeName(path),
+             QString::fromLocal8Bit(std::strerror(error)));
 }
 
 // The folder part of a path, "." when it has none.
@@ -49,26 +64,51 @@ LocalListener::~LocalListener() {
 }
 
 bool LocalListener::listen(const QString& path) {
+    m_error.clear();
+    if (m_socket >= 0) {
+        m_error = QStringLiteral("déjà à l'écoute");
+        return false;
+    }
     const QByteArray target = QFile::encodeName(path);
-    sockaddr_un address{};
-    if (m_socket >= 0 || !addressOf(target, address))
-        return false;
     // Bound in a folder only this user can enter, made user-only, then moved into place: no one
-    // else can connect to it in between.
+    // else can connect to it in between. Both paths must fit in an address, the one bound first
+    // as well as the one it ends at.
     QByteArray folder = folderOf(target) + "/.mervane-XXXXXX";
-    if (::mkdtemp(folder.data()) == nullptr)
-        return false;
     const QByteArray bound = folder + "/s";
+    sockaddr_un address{};
+    for (const QByteArray& each : {target, bound}) {
+        if (!addressOf(each, address)) {
+            m_error = tooLong(each);
+            return false;
+        }
+    }
+    if (::mkdtemp(folder.data()) == nullptr) {
+        m_error = failed("mkdtemp", folder, errno);
+        return false;
+    }
+    const QByteArray made = folder + "/s"; // the same length as bound, its X's filled in
+    addressOf(made, address);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    bool ok = fd >= 0 && addressOf(bound, address) &&
-              ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-              ::chmod(bound.constData(), S_IRWXU) == 0 && ::listen(fd, SOMAXCONN) == 0;
-    // A socket file left by a run that was killed would be in the way.
-    ::unlink(target.constData());
-    ok = ok && ::rename(bound.constData(), target.constData()) == 0;
-    ::unlink(bound.constData());
+    const char* failedStep = nullptr;
+    if (fd < 0) {
+        failedStep = "socket";
+    } else if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        failedStep = "bind";
+    } else if (::chmod(made.constData(), S_IRWXU) != 0) {
+        failedStep = "chmod";
+    } else if (::listen(fd, SOMAXCONN) != 0) {
+        failedStep = "listen";
+    } else {
+        // A socket file left by a run that was killed would be in the way.
+        ::unlink(target.constData());
+        if (::rename(made.constData(), target.constData()) != 0)
+            failedStep = "rename";
+    }
+    const int error = errno;
+    ::unlink(made.constData());
     ::rmdir(folder.constData());
-    if (!ok) {
+    if (failedStep != nullptr) {
+        m_error = failed(failedStep, target, error);
         if (fd >= 0)
             ::close(fd);
         return false;
@@ -97,33 +137,37 @@ void LocalListener::acceptCallers() {
     }
 }
 
-std::optional<bool> callListener(const QString& path, int waitMs) {
+CallResult callListener(const QString& path, int waitMs) {
     sockaddr_un address{};
     if (!addressOf(QFile::encodeName(path), address))
-        return std::nullopt;
+        return CallResult::Failed;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return std::nullopt;
-    std::optional<bool> result;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-        const QDeadlineTimer deadline(waitMs);
-        pollfd answer{fd, POLLIN, 0};
-        int ready;
+        return CallResult::Failed;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const int error = errno;
+        ::close(fd);
+        // No socket file yet, or one left by a run that is gone: the first run may be starting.
+        return error == ENOENT || error == ECONNREFUSED ? CallResult::NobodyListens
+                                                        : CallResult::Failed;
+    }
+    const QDeadlineTimer deadline(waitMs);
+    pollfd answer{fd, POLLIN, 0};
+    int ready;
+    do {
+        ready = ::poll(&answer, 1, int(deadline.remainingTime()));
+    } while (ready < 0 && errno == EINTR);
+    char bytes[sizeof Answer - 1] = {};
+    ssize_t got = 0;
+    if (ready > 0) {
         do {
-            ready = ::poll(&answer, 1, int(deadline.remainingTime()));
-        } while (ready < 0 && errno == EINTR);
-        char bytes[sizeof Answer - 1] = {};
-        ssize_t got = 0;
-        if (ready > 0) {
-            do {
-                got = ::read(fd, bytes, sizeof bytes);
-            } while (got < 0 && errno == EINTR);
-        }
-        if (got > 0)
-            result = got == ssize_t(sizeof bytes) && std::memcmp(bytes, Answer, sizeof bytes) == 0;
+            got = ::read(fd, bytes, sizeof bytes);
+        } while (got < 0 && errno == EINTR);
     }
     ::close(fd);
-    return result;
+    return got == ssize_t(sizeof bytes) && std::memcmp(bytes, Answer, sizeof bytes) == 0
+               ? CallResult::Answered
+               : CallResult::Failed;
 }
 
 } // namespace mervane::app

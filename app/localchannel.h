@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QSocketNotifier;
 
@@ -21,8 +20,10 @@ public:
     ~LocalListener() override; // closes and removes the socket it listens on
 
     // Listens at path, reachable by this user only. A socket file left there is replaced, as
-    // the caller asks when it holds the lock that goes with it. False when it cannot listen.
+    // the caller asks when it holds the lock that goes with it. False when it cannot listen,
+    // errorString() then says why.
     bool listen(const QString& path);
+    QString errorString() const { return m_error; }
     // Called, from the event loop, after each caller has been answered.
     void onCall(std::function<void()> call) { m_call = std::move(call); }
 
@@ -33,10 +34,17 @@ private:
     QByteArray m_path;
     std::unique_ptr<QSocketNotifier> m_notifier;
     std::function<void()> m_call;
+    QString m_error;
 };
 
-// The caller's side: connects to the listener at path and waits up to waitMs for its answer.
-// Whether the answer was "ok"; nullopt when nobody listens there (yet) or nothing came back.
-std::optional<bool> callListener(const QString& path, int waitMs);
+enum class CallResult {
+    NobodyListens, // no socket there, or nobody behind it (yet): worth trying again
+    Answered,      // the listener answered "ok"
+    Failed,        // connected but no answer within the wait (or a wrong one), or cannot connect
+};
+
+// The caller's side: connects to the listener at path and, once connected, waits up to waitMs
+// for its answer.
+CallResult callListener(const QString& path, int waitMs);
 
 } // namespace mervane::app

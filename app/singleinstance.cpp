@@ -3,14 +3,17 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include "engine/savedanswers.h"
 #include "forms/form.h"
 #include "window/savedlocation.h"
 
+#include <cerrno>
 #include <cstdio>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace mervane::app {
@@ -30,31 +33,78 @@ QString instanceName(const QString& answersPath) {
     return QStringLiteral("mervane-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
 }
 
+// A folder no other user can enter or plant anything in: a folder of this user's, mode 0700.
+bool isPrivateFolder(const QString& folder) {
+    struct stat status {};
+    return !folder.isEmpty() && ::lstat(QFile::encodeName(folder).constData(), &status) == 0 &&
+           S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
+           (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// Where the lock and the socket go: the user's runtime folder ($XDG_RUNTIME_DIR, or the private
+// one Qt makes instead), else a folder of the program's own in the data folder. Never a folder
+// others can write in under a name they can guess, such as /tmp: a lock or a socket planted there
+// would keep every start from opening a window. Empty when there is no such folder.
+QString privateFolder() {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (isPrivateFolder(runtime))
+        return runtime;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (data.isEmpty() || !QDir().mkpath(data))
+        return {};
+    const QString own = QDir(data).filePath(QStringLiteral("run"));
+    const QByteArray path = QFile::encodeName(own);
+    if (::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return {};
+    return isPrivateFolder(own) ? own : QString();
+}
+
+// How often a second start tries to reach a first that does not listen yet, and how long it
+// waits for the answer once connected.
+constexpr int ConnectAttempts = 30;
 constexpr int AnswerWaitMs = 3000;
 
 } // namespace
 
 SingleInstance::SingleInstance(const QString& answersPath)
-    : m_name(instanceName(answersPath)),
-      m_lock(std::make_unique<QLockFile>(QDir::temp().filePath(m_name + QStringLiteral(".lock")))) {
+    : m_name(instanceName(answersPath)), m_folder(privateFolder()) {
+    if (m_folder.isEmpty()) {
+        // Without a private folder there is no lock to be had: the program runs as it always did.
+        std::fputs("mervane: aucun dossier privé où garder le verrou ; une seconde fenêtre sur ces "
+                   "réponses ne sera pas empêchée.\n",
+                   stderr);
+        return;
+    }
+    m_lock = std::make_unique<QLockFile>(QDir(m_folder).filePath(m_name + QStringLiteral(".lock")));
     // Stale only when its owner is gone, never because it is old: a quiz may stay open for days.
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0)) {
-        m_listener.listen(socketPath());
+        if (!m_listener.listen(socketPath()))
+            std::fprintf(stderr,
+                         "mervane: une seconde fenêtre ne pourra pas ramener celle-ci au premier "
+                         "plan (%s).\n",
+                         qUtf8Printable(m_listener.errorString()));
         return;
     }
-    // Held by a live run; any other failure (no temporary folder to write in) leaves the program
-    // free to run.
+    // Held by a live run; any other failure (a folder that takes no file) leaves the program free
+    // to run.
     m_first = m_lock->error() != QLockFile::LockFailedError;
 }
 
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::bringFirstToFront() {
-    // The first run may still be starting, before it listens: try again for a moment.
-    for (int attempt = 0; attempt < 30; ++attempt) {
-        if (const std::optional<bool> answered = callListener(socketPath(), AnswerWaitMs))
-            return *answered;
+    // The first run may still be starting, before it listens: try again for a moment. Once
+    // connected, one wait for its answer is all it gets; a run that is stuck stays stuck.
+    for (int attempt = 0; attempt < ConnectAttempts; ++attempt) {
+        switch (callListener(socketPath(), AnswerWaitMs)) {
+        case CallResult::Answered:
+            return true;
+        case CallResult::Failed:
+            return false;
+        case CallResult::NobodyListens:
+            break;
+        }
         ::usleep(100'000);
     }
     return false;
@@ -65,7 +115,7 @@ void SingleInstance::onRaiseRequest(std::function<void()> raise) {
 }
 
 QString SingleInstance::socketPath() const {
-    return QDir::temp().filePath(m_name);
+    return QDir(m_folder).filePath(m_name);
 }
 
 } // namespace mervane::app

@@ -2,7 +2,8 @@
 // One window per answers file: two windows on the same file would each save over the other's
 // answers. The first start holds a lock named after the file and listens on a local socket of the
 // same name; a second start finds the lock held, asks the first to come to the front and ends. A
-// lock whose owner is gone (killed, crashed) is taken over.
+// lock whose owner is gone (killed, crashed) is taken over. Both live in a folder only this user
+// can write in: the user's runtime folder, else one of the program's own in its data folder.
 
 #include "app/localchannel.h"
 
@@ -37,6 +38,7 @@ private:
     QString socketPath() const; // where the first run listens
 
     QString m_name;
+    QString m_folder; // where the lock and the socket are; empty when there is none
     std::unique_ptr<QLockFile> m_lock;
     LocalListener m_listener;
     bool m_first = true;
