@@ -22,12 +22,13 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(MERVANE_APP_ID));
     mervane::app::installQtFrenchTranslations(app);
 
-    mervane::window::FrmTalbry form;
-
-    // One window per answers file: a second start brings the first window to the front.
+    // One window per answers file: a second start brings the first window to the front, and
+    // builds none of its own. Calls are taken from the event loop, once the window is there.
     mervane::app::SingleInstance instance(mervane::app::answersFileOfThisProgram());
     if (!instance.isFirst())
         return mervane::app::raiseRunningWindow(instance);
+
+    mervane::window::FrmTalbry form;
     instance.onRaiseRequest([&form] { mervane::app::raiseWindow(form); });
 
     // Being told to stop (kill, Ctrl+C, a closed terminal, the desktop session ending, the window
