@@ -277,18 +277,26 @@ TEST_F(ProgramRun, FileSizeLimitIsAFailedSaveNotADeath) {
     EXPECT_EQ(readBytes(savedPath()), old);
 }
 
-// No display at all: one line that says so and how to run the program, status 1, no abort.
+// Started in this environment, the program ends at start with status 1, by itself (no abort).
+// Returns what it wrote to standard error.
+QByteArray endsAtStartWithStatusOne(const QString& program,
+                                    const QProcessEnvironment& environment) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, {});
+    EXPECT_TRUE(process.waitForFinished(15'000));
+    const QByteArray log = process.readAllStandardError();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "aborted";
+    EXPECT_EQ(process.exitCode(), 1) << log.toStdString();
+    return log;
+}
+
+// No display at all: one line that says so and how to run the program.
 TEST_F(ProgramRun, NoDisplayIsToldInOneLine) {
     QProcessEnvironment environment = m_environment;
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program(), {});
-    ASSERT_TRUE(process.waitForFinished(15'000));
-    const QByteArray log = process.readAllStandardError();
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "aborted";
-    EXPECT_EQ(process.exitCode(), 1);
+    const QByteArray log = endsAtStartWithStatusOne(program(), environment);
     EXPECT_EQ(log.count('\n'), 1) << log.toStdString();
     EXPECT_TRUE(log.contains("aucun affichage graphique")) << log.toStdString();
     EXPECT_TRUE(log.contains("QT_QPA_PLATFORM=offscreen")) << log.toStdString();
@@ -301,13 +309,7 @@ TEST_F(ProgramRun, DisplayThatCannotBeOpenedIsToldWithTheReason) {
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9871"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program(), {});
-    ASSERT_TRUE(process.waitForFinished(15'000));
-    const QByteArray log = process.readAllStandardError();
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "aborted";
-    EXPECT_EQ(process.exitCode(), 1);
+    const QByteArray log = endsAtStartWithStatusOne(program(), environment);
     EXPECT_TRUE(log.contains("l'affichage graphique n'a pas pu être ouvert")) << log.toStdString();
     EXPECT_TRUE(log.contains(":9871")) << log.toStdString(); // Qt's reason names the display
     EXPECT_FALSE(log.contains("aucun affichage graphique")) << log.toStdString();
