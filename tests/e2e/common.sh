@@ -4,6 +4,12 @@
 
 work="$(mktemp -d)"
 pids=()
+# The program's lock and socket, and any answers it saves in its data folder, stay in folders of
+# the run's own: nothing is left in the caller's, and nothing there (a lock, a newer answers file)
+# changes what the run sees.
+export XDG_RUNTIME_DIR="$work/runtime"
+export XDG_DATA_HOME="$work/data"
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME"
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     rm -rf "$work"
