@@ -3,10 +3,12 @@
 // (wait4's ru_maxrss). Each pair runs in the other order from the one before, so that a drift of
 // the machine weighs on both alike; ratios are taken pair by pair and their median reported.
 //
-// Usage: startup_runner --program PATH --floor PATH [--runs N] [--watch PATH]
+// Usage: startup_runner --program PATH --floor PATH [--runs N] [--watch PATH] [--goal RATIO]
 // The platform is whatever QT_QPA_PLATFORM (and DISPLAY) say; they are passed on as they are.
 // With --watch (damagewatch), both run under that watcher, which times them from outside (its
 // spawn of the program to the window mapped and first drawn on the X server) and ends them.
+// --goal sets the goal of the watched first paint (default 1.2, the Linux program's; the Windows
+// program under Wine has 1.3).
 
 #include <algorithm>
 #include <cerrno>
@@ -30,7 +32,7 @@ namespace {
 
 constexpr int runTimeoutMs = 30'000;
 constexpr double startupGoal = 1.3;
-constexpr double watchedGoal = 1.2; // the real program, watched from outside
+constexpr double watchedGoal = 1.2; // the real program, watched from outside, unless --goal
 constexpr double memoryGoal = 1.05;
 
 long long monotonicNanoseconds() {
@@ -148,13 +150,14 @@ struct Figure {
     std::optional<double> goal;
 };
 
-void report(const std::vector<Run>& program, const std::vector<Run>& floor, bool watched) {
+void report(const std::vector<Run>& program, const std::vector<Run>& floor, bool watched,
+            double watchedFirstPaintGoal) {
     // Under the watcher the exit is the watcher's SIGTERM and the memory partly its own: the
     // figures of the window mapped and first drawn are the ones it is for.
     std::vector<Figure> figures;
     if (watched)
         figures = {{"mapped", "mapped", "ms", &Run::mappedMs, std::nullopt},
-                   {"first paint", "first-paint", "ms", &Run::paintMs, watchedGoal}};
+                   {"first paint", "first-paint", "ms", &Run::paintMs, watchedFirstPaintGoal}};
     else
         figures = {{"first paint", "first-paint", "ms", &Run::paintMs, startupGoal},
                    {"exit", "exit", "ms", &Run::exitMs, startupGoal},
@@ -193,12 +196,13 @@ void report(const std::vector<Run>& program, const std::vector<Run>& floor, bool
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string usage =
-        "usage: startup_runner --program PATH --floor PATH [--runs N] [--watch PATH]";
+    const std::string usage = "usage: startup_runner --program PATH --floor PATH [--runs N] "
+                              "[--watch PATH] [--goal RATIO]";
     std::string program;
     std::string floorProgram;
     std::string watcher;
     int runs = 15;
+    double goal = watchedGoal;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--program" && i + 1 < argc)
@@ -209,10 +213,12 @@ int main(int argc, char** argv) {
             runs = std::atoi(argv[++i]);
         else if (arg == "--watch" && i + 1 < argc)
             watcher = argv[++i];
+        else if (arg == "--goal" && i + 1 < argc)
+            goal = std::atof(argv[++i]);
         else
             fail(usage);
     }
-    if (program.empty() || floorProgram.empty() || runs < 1)
+    if (program.empty() || floorProgram.empty() || runs < 1 || !(goal > 0))
         fail(usage);
     const auto command = [&watcher](std::vector<std::string> words) {
         if (!watcher.empty())
@@ -262,6 +268,6 @@ int main(int argc, char** argv) {
         floorRuns.pop_back();
         --i;
     }
-    report(programRuns, floorRuns, !watcher.empty());
+    report(programRuns, floorRuns, !watcher.empty(), goal);
     return 0;
 }
