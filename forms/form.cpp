@@ -439,6 +439,10 @@ void Form::loadAndShow() {
     d->widget->show();
 }
 
+void Form::close() {
+    d->widget->close();
+}
+
 bool Form::unload() {
     if (!d->unload())
         return false;

@@ -63,6 +63,9 @@ public:
     // Runs Unload (as the close button, Alt+F4 or the window manager's close does) and hides the
     // window; returns false when Unload set Cancel.
     bool unload();
+    // Asks the window to close as the window manager's close does: Unload (which may cancel),
+    // then the window goes, and with the last window the program.
+    void close();
 
     std::function<void()> load;
     std::function<void()> resize;

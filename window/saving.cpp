@@ -49,8 +49,9 @@ QString otherThan(const QString& path, const QString& instead) {
 } // namespace
 
 FileWrite FrmTalbry::writeAnswersTo(const QString& path, const QStringList& answers) const {
+    // Whether an all-empty window is worth a file is the window's decision (a start-over is).
     return m_options.writeAnswers ? m_options.writeAnswers(path, answers)
-                                  : writeSavedAnswers(path, answers);
+                                  : replaceSavedAnswers(path, answers);
 }
 
 // Called after every judgement. A save here is what keeps the answers when the program cannot
@@ -62,6 +63,11 @@ void FrmTalbry::saveAsYouPlay() {
     const QStringList answers = fieldTexts();
     if (answers == m_lastSaved || !hasAnyAnswer(answers))
         return;
+    saveInBackground(answers);
+}
+
+// The save of a game under way: no box, whatever happens (see below).
+void FrmTalbry::saveInBackground(const QStringList& answers) {
     const QString path = savedAnswersPath();
     const FileWrite result = writeAnswersTo(path, answers);
     if (result) {
