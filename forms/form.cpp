@@ -2,7 +2,6 @@
 
 #include "forms/classiclook.h"
 #include "forms/fatal.h"
-#include "forms/formwidget.h"
 #include "forms/itemlayer.h"
 #include "forms/resizetracker.h"
 #include "forms/twips.h"
@@ -10,9 +9,12 @@
 #include "forms/x11frame.h"
 #endif
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -63,18 +65,14 @@ qint64 monotonicMilliseconds() {
 
 struct Form::Impl {
     Form& form;
-    FormWidget* widget = new FormWidget;
+    QWidget* const widget; // the form as Qt's widget
 
-    // What the program last set, in twips; empty until it sets it.
-    std::optional<float> width;
-    std::optional<float> height;
-    std::optional<float> left;
+    std::optional<float> left; // what the program last set, in twips
     std::optional<float> top;
     QSizeF screenOverride;
 
-    int applying = 0; // our own calls into Qt: the setter reports once Qt returns
-    ResizeTracker tracker{monotonicMilliseconds,
-                          QSize(toPixels(FrameWidth, dpi()), toPixels(FrameHeight, dpi()))};
+    int applying = 0; // our own calls into Qt: the window system's answers come later
+    ResizeTracker tracker{monotonicMilliseconds, dpi(), QSizeF(FrameWidth, FrameHeight)};
     // The state the program set while the window was hidden, given to Qt as the window shows.
     // Qt would create the platform window at once for it, and the window system would answer
     // each state asked for after the window shows, long after the program moved on: a
@@ -87,7 +85,7 @@ struct Form::Impl {
     std::unique_ptr<X11FrameWatcher> x11Frame;
 #endif
 
-    explicit Impl(Form& owner) : form(owner) {}
+    explicit Impl(Form& owner) : form(owner), widget(&owner) {}
 
     double dpi() const {
         return logicalDpi(widget);
@@ -95,39 +93,20 @@ struct Form::Impl {
     WindowState state() const {
         return hiddenState ? *hiddenState : fromQt(widget->windowState());
     }
-
-    // The frame's total width and height in twips: the window system's once it is known.
-    QSizeF frame() const {
-        const std::optional<QMargins> known = tracker.frame();
-        if (!known)
-            return {FrameWidth, FrameHeight};
-        return {toTwips(known->left() + known->right(), dpi()),
-                toTwips(known->top() + known->bottom(), dpi())};
+    ResizeTracker::Window now() const {
+        return {widget->size(), state(), widget->isVisible()};
     }
 
-    int clientPixels(float outer, double frame) const {
-        return std::max(1, toPixels(outer - frame, dpi()));
-    }
-
-    QSize wantedSize() const {
-        const QSizeF f = frame();
-        return {width ? clientPixels(*width, f.width()) : widget->width(),
-                height ? clientPixels(*height, f.height()) : widget->height()};
-    }
-
-    // Sends the size the program set to Qt, unless it has it already or the window system has
-    // just refused it.
-    void applySize() {
-        if (state() != WindowState::Normal)
-            return; // kept for the return to the normal state
-        const QSize wanted = wantedSize();
-        if (wanted == widget->size() || tracker.isRefused(wanted, widget->size()))
-            return;
-        if (widget->isVisible())
-            tracker.requested(wanted, widget->size());
-        ++applying;
-        widget->resize(wanted);
-        --applying;
+    void carryOut(const ResizeTracker::Commands& commands) {
+        if (commands.askSize) {
+            ++applying;
+            widget->resize(*commands.askSize);
+            --applying;
+        }
+        if (commands.askPosition)
+            applyPosition();
+        if (commands.raiseResize)
+            runHandler(form.resize);
     }
 
     // Every position the program sets is asked of the window system, even one Qt believes the
@@ -151,118 +130,59 @@ struct Form::Impl {
             window->setFramePosition(wanted);
     }
 
-    // Raises Resize when the size, the frame or the state differs from what was last reported.
-    void report() {
-        if (tracker.needsReport(widget->size(), state()))
-            runHandler(form.resize);
-    }
-
     QRect workArea() const {
         const QScreen* screen = widget->screen();
         return screen != nullptr ? screen->availableGeometry() : QRect();
     }
 
-    void resized(bool spontaneous) {
-        if (applying > 0)
-            return;
-        if (!spontaneous) {
-            forgetOverriddenSize();
-            report();
-            return;
-        }
-        // Each size the widget takes from the window system is answered once: Qt may hand the
-        // widget a later size than the one the window saw first, and a size the widget never
-        // took must not count as put back.
-        switch (tracker.answered(widget->size(), wantedSize(), state())) {
-        case ResizeTracker::Answer::Leftover:
-            applySize();
-            applyPosition();
-            return;
-        case ResizeTracker::Answer::Overtaken:
-            return; // a later answer brings the size last asked for
-        case ResizeTracker::Answer::Report:
-            break;
-        }
-        forgetOverriddenSize();
-        checkFrame();
-        report();
-    }
-
-    // The player or the window manager gave the window a size the program did not ask for: a
-    // later assignment of only the width (or only the height) must not bring back the other
-    // side as the program last set it.
-    void forgetOverriddenSize() {
-        const QSizeF f = frame();
-        if (width && clientPixels(*width, f.width()) != widget->width())
-            width.reset();
-        if (height && clientPixels(*height, f.height()) != widget->height())
-            height.reset();
-    }
-
-    // The window manager's frame, read once the window is shown and again whenever the window
-    // system moves the window or the window manager changes it (another theme or window
-    // manager). The outer sizes the program set hold whatever the frame: the first frame known
-    // replaces the nominal one, and each change of frame, the client area follows. A window
-    // manager that thins the frame of a window it is about to maximize (openbox) thus changes
-    // nothing the program set, only what the window system is asked for.
-    void checkFrame() {
-        if (applying > 0 || !framedByWindowSystem() || state() != WindowState::Normal)
-            return; // a maximized window may lose its borders for the moment
+    // The window manager's frame as the window system has it now; none where there is no real
+    // one, or before the window is exposed.
+    std::optional<QMargins> frameNow() {
         QWindow* window = widget->windowHandle();
-        if (window == nullptr || !window->isExposed())
-            return;
-        if (!tracker.frameReported(frameAround(window)))
-            return;
-        applySize();
-        applyPosition();
-        report();
-    }
-
-    QMargins frameAround(QWindow* window) {
+        if (!framedByWindowSystem() || window == nullptr || !window->isExposed())
+            return std::nullopt;
 #ifdef MERVANE_X11_FRAME
         if (!x11Frame)
-            x11Frame = X11FrameWatcher::watch(window, [this] { checkFrame(); });
+            x11Frame = X11FrameWatcher::watch(window, [this] { frameSeen(); });
         if (x11Frame && x11Frame->frame())
             return *x11Frame->frame();
 #endif
         return window->frameMargins();
     }
 
+    void resized(bool spontaneous) {
+        if (applying == 0)
+            carryOut(tracker.resized(now(), spontaneous, spontaneous ? frameNow() : std::nullopt));
+    }
+
     void moved(bool spontaneous) {
-        if (!spontaneous || applying > 0)
-            return;
-        // The window system's leftovers move the window to where it was maximized, too.
-        if (tracker.isLeftoverPosition(widget->frameGeometry().topLeft()))
-            applyPosition();
-        checkFrame();
+        if (spontaneous && applying == 0)
+            carryOut(tracker.moved(widget->frameGeometry().topLeft(), now(), frameNow()));
+    }
+
+    void frameSeen() {
+        if (applying == 0)
+            carryOut(tracker.frameSeen(now(), frameNow()));
     }
 
     void stateChanged() {
-        if (applying > 0)
-            return;
-        report();
+        if (applying == 0)
+            carryOut(tracker.stateChanged(now()));
     }
 
     void setState(WindowState wanted) {
         const WindowState from = state();
         if (wanted == from)
             return;
-        if (!widget->isVisible()) {
-            hiddenState = wanted;
-            if (wanted == WindowState::Normal)
-                applySize();
-            report();
-            return;
-        }
         const QSize restored = widget->normalGeometry().size();
-        ++applying;
-        widget->setWindowState(toQt(wanted));
-        --applying;
-        if (from == WindowState::Maximized && wanted == WindowState::Normal && widget->isVisible())
-            tracker.unmaximized(workArea(), restored);
-        if (wanted == WindowState::Normal)
-            applySize();
-        report();
+        if (widget->isVisible()) {
+            ++applying;
+            widget->setWindowState(toQt(wanted));
+            --applying;
+        } else {
+            hiddenState = wanted;
+        }
+        carryOut(tracker.stateSet(from, now(), workArea(), restored));
     }
 
     void aboutToShow() {
@@ -307,46 +227,69 @@ struct Form::Impl {
 
 // The classic look comes first, so that the window and every control are built with the
 // application font they keep.
-Form::Form()
-    : d([this] {
-          useClassicLook();
-          return std::make_unique<Impl>(*this);
-      }()) {
-    ItemLayer::of(d->widget); // before any interface is made for the window
-    d->widget->resized = [this](bool spontaneous) {
-        d->resized(spontaneous);
-    };
-    d->widget->moved = [this](bool spontaneous) {
-        d->moved(spontaneous);
-    };
-    d->widget->stateChanged = [this] {
-        d->stateChanged();
-    };
-    d->widget->exposed = [this] {
-        d->checkFrame();
-    };
-    d->widget->aboutToShow = [this] {
-        d->aboutToShow();
-    };
-    d->widget->closing = [this] {
-        return d->unload();
-    };
+QWidget* classicLookFirst() {
+    useClassicLook();
+    return nullptr;
+}
+
+Form::Form() : QWidget(classicLookFirst()), d(std::make_unique<Impl>(*this)) {
+    ItemLayer::of(this); // before any interface is made for the window
     // Ending the event loop some other way than by closing the window still unloads it.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, d->widget, [this] { d->unload(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { d->unload(); });
 }
 
 Form::~Form() {
 #ifdef MERVANE_X11_FRAME
     d->x11Frame.reset();
 #endif
-    delete d->widget;
 }
 
-QWidget* Form::client() const {
-    return d->widget;
+// The window's exposure is seen on the QWindow, before the widget paints.
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show) {
+        QWindow* window = windowHandle();
+        if (window != m_watched) {
+            if (m_watched != nullptr)
+                m_watched->removeEventFilter(this);
+            m_watched = window;
+            if (window != nullptr)
+                window->installEventFilter(this);
+        }
+    }
+    return QWidget::event(event);
 }
-QWidget* Form::window() const {
-    return d->widget;
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    // Qt marks the window exposed before it delivers the event.
+    if (watched == m_watched && event->type() == QEvent::Expose)
+        d->frameSeen();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::setVisible(bool visible) {
+    if (visible && !isVisible())
+        d->aboutToShow();
+    QWidget::setVisible(visible);
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    d->resized(event->spontaneous());
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    d->moved(event->spontaneous());
+}
+
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        d->stateChanged();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    event->setAccepted(d->unload());
 }
 
 quintptr Form::hWnd() const {
@@ -354,39 +297,26 @@ quintptr Form::hWnd() const {
 }
 
 void Form::setCaption(const QString& caption) {
-    d->widget->setWindowTitle(caption);
+    setWindowTitle(caption);
 }
 void Form::setIcon(const QIcon& icon) {
-    d->widget->setWindowIcon(icon);
+    setWindowIcon(icon);
 }
 
-// The value set, as long as the window really has the size it rounds to.
 float Form::width() const {
-    const int real = d->widget->width();
-    const double frame = d->frame().width();
-    if (d->width && d->clientPixels(*d->width, frame) == real)
-        return *d->width;
-    return static_cast<float>(toTwips(real, d->dpi()) + frame);
+    return d->tracker.outerWidth(d->widget->width());
 }
 
 float Form::height() const {
-    const int real = d->widget->height();
-    const double frame = d->frame().height();
-    if (d->height && d->clientPixels(*d->height, frame) == real)
-        return *d->height;
-    return static_cast<float>(toTwips(real, d->dpi()) + frame);
+    return d->tracker.outerHeight(d->widget->height());
 }
 
 void Form::setWidth(float twips) {
-    d->width = twips;
-    d->applySize();
-    d->report();
+    d->carryOut(d->tracker.setWidth(twips, d->now()));
 }
 
 void Form::setHeight(float twips) {
-    d->height = twips;
-    d->applySize();
-    d->report();
+    d->carryOut(d->tracker.setHeight(twips, d->now()));
 }
 
 float Form::left() const {
@@ -437,10 +367,6 @@ void Form::refresh() {
 void Form::loadAndShow() {
     runHandler(load);
     d->widget->show();
-}
-
-void Form::close() {
-    d->widget->close();
 }
 
 bool Form::unload() {

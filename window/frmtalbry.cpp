@@ -19,7 +19,7 @@ namespace {
 // Read when the platform first asks for a size, not while the window is built. It offers the
 // window system the one 64 px image: X11 asks for every size offered and its window managers
 // scale that one for the title bar and the task switcher.
-QIcon windowIcon() {
+QIcon programIcon() {
     QList<std::pair<QString, QSize>> files;
     for (int size : {16, 32, 48, 64, 128, 256})
         files.append(
@@ -49,7 +49,7 @@ void FrmTalbry::buildControls() {
     const forms::FontSpec& font = look.form.font;
 
     setCaption(look.form.caption);
-    setIcon(windowIcon());
+    setIcon(programIcon());
     setWidth(look.form.width);
     setHeight(look.form.height);
 
@@ -121,19 +121,23 @@ void FrmTalbry::bindEvents() {
     bindPlayerCommands();
 }
 
+const SaveLocations& FrmTalbry::saveLocations() const {
+    if (!m_locations)
+        m_locations = decideSaveLocations(m_options.programFolder.value_or(forms::appPath()),
+                                          m_options.programName.value_or(forms::exeName()));
+    return *m_locations;
+}
+
 QString FrmTalbry::savedAnswersPath() const {
-    return savedAnswersLocation(m_options.programFolder.value_or(forms::appPath()),
-                                m_options.programName.value_or(forms::exeName()));
+    return saveLocations().write;
 }
 
 QString FrmTalbry::savedAnswersInsteadPath() const {
-    return savedAnswersInstead(m_options.programFolder.value_or(forms::appPath()),
-                               m_options.programName.value_or(forms::exeName()));
+    return saveLocations().instead;
 }
 
 QString FrmTalbry::savedAnswersSource() const {
-    return savedAnswersToRead(m_options.programFolder.value_or(forms::appPath()),
-                              m_options.programName.value_or(forms::exeName()));
+    return saveLocations().read;
 }
 
 QStringList FrmTalbry::fieldTexts() const {

@@ -13,7 +13,12 @@ namespace mervane::window {
 
 namespace {
 
+// Empty without a home: Qt would make "//.local/share/..." of an unset HOME, a folder of the
+// system's root that is nobody's.
 QString dataFolder() {
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(dataHome) && qEnvironmentVariableIsEmpty("HOME"))
+        return QString();
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
@@ -69,6 +74,8 @@ QString savedAnswersLocation(const QString& programFolder, const QString& progra
         return SavedAnswersPath(programFolder, programName);
     // A folder that cannot be made only means that the save fails, as a save into any unusable
     // folder does.
+    if (dataFolder().isEmpty())
+        return QString();
     QDir().mkpath(dataFolder());
     return SavedAnswersPath(dataFolder(), programName);
 }
@@ -92,12 +99,26 @@ QString savedAnswersToRead(const QString& programFolder, const QString& programN
             (!besideFile.isFile() || instead.lastModified() > besideFile.lastModified());
         return readInstead ? copy : beside;
     }
-    const QString inDataFolder = SavedAnswersPath(dataFolder(), programName);
-    return QFileInfo(inDataFolder).isFile() ? inDataFolder : beside;
+    const QString inDataFolder = dataFolderLocation(programName);
+    return !inDataFolder.isEmpty() && QFileInfo(inDataFolder).isFile() ? inDataFolder : beside;
 }
 
 QString dataFolderLocation(const QString& programName) {
-    return SavedAnswersPath(dataFolder(), programName);
+    const QString folder = dataFolder();
+    return folder.isEmpty() ? QString() : SavedAnswersPath(folder, programName);
+}
+
+SaveLocations decideSaveLocations(const QString& programFolder, const QString& programName,
+                                  const FolderCheck& keepsBeside) {
+    SaveLocations locations;
+    const bool beside = keepsBeside(programFolder);
+    locations.writeInDataFolder = !beside;
+    locations.write =
+        beside ? SavedAnswersPath(programFolder, programName) : dataFolderLocation(programName);
+    locations.instead = beside ? copyFile(programFolder, programName) : QString();
+    locations.read =
+        savedAnswersToRead(programFolder, programName, [beside](const QString&) { return beside; });
+    return locations;
 }
 
 } // namespace mervane::window

@@ -1,5 +1,7 @@
 #include "window/savefailure.h"
 
+#include "engine/atomicfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -33,6 +35,12 @@ QString failureReason(int error) {
         return QStringLiteral("dossier introuvable");
     case EIO:
         return QStringLiteral("erreur d'entrée-sortie du disque");
+    case NotARegularFile:
+        return QStringLiteral("ce n'est pas un fichier ordinaire (un périphérique, un tube ou un "
+                              "lien vers l'un d'eux, ou vers rien) : il n'est pas remplacé");
+    case NoDataFolder:
+        return QStringLiteral("aucun dossier de données, car la variable d'environnement HOME "
+                              "n'est pas définie");
     case 0:
         return QStringLiteral("erreur inconnue");
     default:
@@ -42,6 +50,9 @@ QString failureReason(int error) {
 }
 
 QString failedSaveMessage(const QString& path, int error) {
+    if (path.isEmpty())
+        return QStringLiteral("Vos réponses n'ont pas pu être enregistrées : %1.")
+            .arg(failureReason(error));
     return QStringLiteral("Vos réponses n'ont pas pu être enregistrées dans %1 : %2.")
         .arg(QDir::toNativeSeparators(path), failureReason(error));
 }

@@ -153,6 +153,32 @@ INSTANTIATE_TEST_SUITE_P(Signals, ProgramStopped,
                                            StopSignal{"Hup", SIGHUP}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A stop signal to a program whose event loop never comes back to read it still ends the program,
+// a few seconds later, with status 1 and a line that says why: the relay's alarm.
+TEST(StopAlarm, EndsAProgramWhoseEventLoopHangs) {
+    QProcess process;
+    process.start(QStringLiteral(MERVANE_HUNG_LOOP), {});
+    ASSERT_TRUE(process.waitForStarted(10'000));
+    QByteArray out;
+    QDeadlineTimer hung(20'000);
+    while (!out.contains("hung") && !hung.hasExpired() && process.waitForReadyRead(1000))
+        out += process.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("hung")) << "the program never reached its hung handler";
+    ASSERT_EQ(catches(process.processId(), SIGTERM), std::optional<bool>(true));
+
+    ASSERT_EQ(::kill(pid_t(process.processId()), SIGTERM), 0);
+    // The grace is 10 s; well past it the program must be gone.
+    const bool ended = process.waitForFinished(40'000);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    ASSERT_TRUE(ended) << "still running 40 s after SIGTERM";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "killed instead of ending";
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains(u"ne répondait plus"));
+}
+
 namespace {
 
 // A copy of the built program in a folder of its own, run offscreen with its data folder inside
@@ -403,31 +429,59 @@ TEST_F(ProgramRun, TooFewFileDescriptorsIsToldAndNotZero) {
     EXPECT_EQ(readBytes(savedPath()), old);
 }
 
-// The program's folder renamed while it runs: the folder it started from is gone, which the rule
-// for where the file lives treats as a folder that takes no file, so the answers go to the data
-// folder; nothing is lost.
-TEST_F(ProgramRun, RenamedFolderSavesToTheDataFolder) {
+// The program's folder renamed while it runs (a USB stick pulled): the saves there fail, and the
+// stop puts the answers in the copy's own file in the data folder, never in the installed
+// program's; the copy, put back, reads them from there, and its next save is beside it again.
+TEST_F(ProgramRun, RenamedFolderSavesToTheCopysOwnFile) {
     const QString folder = m_dir.filePath(QStringLiteral("program"));
     ASSERT_TRUE(QDir().mkdir(folder));
     ASSERT_TRUE(QFile::rename(program(), folder + QStringLiteral("/mervane")));
     const QStringList titles = mainTitles();
+    QStringList lowered;
+    for (const QString& title : titles)
+        lowered.append(title.toLower());
     {
-        QStringList lowered;
-        for (const QString& title : titles)
-            lowered.append(title.toLower());
         QFile file(folder + QStringLiteral("/mervane.REP"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(fileOf(lowered));
     }
+    const QByteArray installed = "the installed program's answer\r\n";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(dataPath()).path()));
+    {
+        QFile file(dataPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(installed);
+    }
+    const QString renamed = m_dir.filePath(QStringLiteral("renamed"));
+    {
+        QProcess process;
+        process.setWorkingDirectory(m_dir.path());
+        process.setProcessEnvironment(m_environment);
+        process.start(folder + QStringLiteral("/mervane"), {});
+        ASSERT_TRUE(process.waitForStarted(10'000));
+        ASSERT_TRUE(waitUntilIdle(process.processId()));
+        ASSERT_TRUE(QDir().rename(folder, renamed));
+        stop(process);
+        const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_EQ(process.exitCode(), 0) << log.toStdString();
+        EXPECT_TRUE(log.contains(folder + QStringLiteral("/mervane.REP : dossier introuvable")))
+            << log.toStdString();
+        EXPECT_EQ(readBytes(dataPath()), installed) << "the installed program's file was written";
+        const QStringList copies = copyFiles();
+        ASSERT_EQ(copies.size(), 1);
+        EXPECT_EQ(readBytes(copies.at(0)), fileOf(titles));
+        EXPECT_FALSE(QFileInfo::exists(folder)) << "the vanished folder was made again";
+    }
+    // Put back: the copy reads its own file in the data folder, newer than the one beside it, and
+    // saves beside it.
+    ASSERT_TRUE(QDir().rename(renamed, folder));
     QProcess process;
     process.setWorkingDirectory(m_dir.path());
     process.setProcessEnvironment(m_environment);
     process.start(folder + QStringLiteral("/mervane"), {});
     ASSERT_TRUE(process.waitForStarted(10'000));
     ASSERT_TRUE(waitUntilIdle(process.processId()));
-    ASSERT_TRUE(QDir().rename(folder, m_dir.filePath(QStringLiteral("renamed"))));
     stop(process);
-    const QString log = QString::fromLocal8Bit(process.readAllStandardError());
-    EXPECT_EQ(process.exitCode(), 0) << log.toStdString();
-    EXPECT_EQ(readBytes(dataPath()), fileOf(titles));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(readBytes(folder + QStringLiteral("/mervane.REP")), fileOf(titles));
 }
