@@ -24,13 +24,18 @@ public:
     // errorString() then says why.
     bool listen(const QString& path);
     QString errorString() const { return m_error; }
-    // Called, from the event loop, after each caller has been answered.
+    // Called, from the event loop, after each caller has been answered. With every descriptor
+    // in use, a caller is still answered (one is kept for it); callers beyond it wait a moment
+    // rather than keep the program busy.
     void onCall(std::function<void()> call) { m_call = std::move(call); }
 
 private:
     void acceptCallers();
+    void backOff();
+    static int spareDescriptor();
 
     int m_socket = -1;
+    int m_spare = -1; // kept to take a caller when every other descriptor is in use
     QByteArray m_path;
     std::unique_ptr<QSocketNotifier> m_notifier;
     std::function<void()> m_call;

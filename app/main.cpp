@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     // One window per answers file: a second start brings the first window to the front, and
     // builds none of its own. Calls are taken from the event loop, once the window is there.
     mervane::app::SingleInstance instance(mervane::app::answersFileOfThisProgram());
+    if (!instance.refusal().isEmpty())
+        return mervane::app::refuseToStart(instance);
     if (!instance.isFirst())
         return mervane::app::raiseRunningWindow(instance);
 

@@ -75,20 +75,33 @@ SingleInstance::SingleInstance(const QString& answersPath)
                    stderr);
         return;
     }
-    m_lock = std::make_unique<QLockFile>(QDir(m_folder).filePath(m_name + QStringLiteral(".lock")));
-    // Stale only when its owner is gone, never because it is old: a quiz may stay open for days.
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0)) {
+    const QString lockPath = QDir(m_folder).filePath(m_name + QStringLiteral(".lock"));
+    m_lock = std::make_unique<InstanceLock>(lockPath);
+    switch (m_lock->state()) {
+    case InstanceLock::State::Held:
         if (!m_listener.listen(socketPath()))
             std::fprintf(stderr,
                          "mervane: une seconde fenêtre ne pourra pas ramener celle-ci au premier "
                          "plan (%s).\n",
                          qUtf8Printable(m_listener.errorString()));
         return;
+    case InstanceLock::State::HeldElsewhere:
+        m_first = false;
+        return;
+    case InstanceLock::State::Refused:
+        m_first = false;
+        m_refusal = m_lock->refusal();
+        return;
+    case InstanceLock::State::Unavailable:
+        // A folder that takes no file, a file system without locks: the program runs as it
+        // always did rather than not at all.
+        std::fprintf(stderr,
+                     "mervane: le verrou %s n'a pas pu être pris (%s) ; une seconde fenêtre sur "
+                     "ces réponses ne sera pas empêchée.\n",
+                     qUtf8Printable(QDir::toNativeSeparators(lockPath)),
+                     qUtf8Printable(m_lock->refusal()));
+        return;
     }
-    // Held by a live run; any other failure (a folder that takes no file) leaves the program free
-    // to run.
-    m_first = m_lock->error() != QLockFile::LockFailedError;
 }
 
 SingleInstance::~SingleInstance() = default;
@@ -127,6 +140,11 @@ QString answersFileOfThisProgram() {
     const QString name = forms::exeName();
     return window::keepsAnswersBeside(folder) ? SavedAnswersPath(folder, name)
                                               : window::dataFolderLocation(name);
+}
+
+int refuseToStart(const SingleInstance& instance) {
+    std::fprintf(stderr, "mervane: %s\n", qUtf8Printable(instance.refusal()));
+    return 1;
 }
 
 int raiseRunningWindow(SingleInstance& instance) {

@@ -1,5 +1,7 @@
 #include "window/savefailure.h"
 
+#include "engine/atomicfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -33,6 +35,9 @@ QString failureReason(int error) {
         return QStringLiteral("dossier introuvable");
     case EIO:
         return QStringLiteral("erreur d'entrée-sortie du disque");
+    case NotARegularFile:
+        return QStringLiteral("ce n'est pas un fichier ordinaire (un périphérique, un tube ou un "
+                              "lien vers l'un d'eux, ou vers rien) : il n'est pas remplacé");
     case 0:
         return QStringLiteral("erreur inconnue");
     default:
