@@ -113,3 +113,67 @@ build_qt() {
 install_packages
 build_qt
 ((qt_only)) && exit 0
+
+# The store generator for this machine, then the program for Windows, which runs it at build time.
+build_program() {
+    local generator=(-G Ninja)
+    if [ ! -f "$out/host/CMakeCache.txt" ]; then
+        cmake -S "$here" -B "$out/host" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+            -DBUILD_TESTING=OFF -DMERVANE_BENCHMARKS=OFF
+    fi
+    cmake --build "$out/host" --parallel "$jobs" --target mervane-storegen
+    if [ ! -f "$out/program/CMakeCache.txt" ]; then
+        cmake -S "$here" -B "$out/program" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_TOOLCHAIN_FILE="$mervane_qt_toolchain" -DBUILD_TESTING=OFF \
+            -DMERVANE_HOST_STOREGEN="$out/host/tools/mervane-storegen"
+    fi
+    cmake --build "$out/program" --parallel "$jobs" --target mervane
+}
+
+# The DLLs a program or library imports, by name, that ship with it (not the system's own).
+shipped_imports() {
+    x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^\s*DLL Name: //p' | while read -r dll; do
+        local place
+        for place in "$mervane_qt_prefix/bin" "${runtime_folders[@]}"; do
+            if [ -f "$place/$dll" ]; then
+                echo "$place/$dll"
+                break
+            fi
+        done
+    done
+}
+
+# The folder as it ships: the program, the plugins Qt loads for it, and every DLL they import,
+# found by reading their import tables (so nothing is forgotten and nothing extra goes in).
+lay_out() {
+    local folder="$out/mervane"
+    rm -rf "$folder"
+    mkdir -p "$folder/platforms" "$folder/styles"
+    cp "$out/program/bin/mervane.exe" "$folder/"
+    # The windows platform plugin; the Windows styles' plugin, which Qt loads for the window's
+    # native look (the dialogs, the failed-save box) before the program's own styles apply.
+    cp "$mervane_qt_prefix/plugins/platforms/qwindows.dll" "$folder/platforms/"
+    cp "$mervane_qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
+    local pending=("$folder/mervane.exe" "$folder/platforms/qwindows.dll"
+        "$folder/styles/qwindowsvistastyle.dll")
+    while ((${#pending[@]})); do
+        local next=() file dll
+        for file in "${pending[@]}"; do
+            while read -r dll; do
+                [ -n "$dll" ] || continue
+                [ -f "$folder/$(basename "$dll")" ] && continue
+                cp "$dll" "$folder/"
+                next+=("$folder/$(basename "$dll")")
+            done < <(shipped_imports "$file")
+        done
+        pending=("${next[@]}")
+    done
+    find "$folder" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
+    echo "Windows program laid out in $folder:"
+    (cd "$folder" && find . -type f | sort | sed 's/^\.\//  /')
+}
+
+gcc_runtime="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")"
+runtime_folders=("$gcc_runtime" /usr/x86_64-w64-mingw32/lib)
+build_program
+lay_out

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStringList>
 
 namespace mervane::window {
 
@@ -38,26 +37,6 @@ QString copyFile(const QString& programFolder, const QString& programName) {
 }
 
 } // namespace
-
-bool folderIsWritable(const QString& folder) {
-    return QFileInfo(folder).isWritable();
-}
-
-bool isSystemProgramFolder(const QString& folder) {
-    const QString path = resolved(folder);
-    if (path.isEmpty())
-        return false;
-    static const QStringList systemFolders = [] {
-        QStringList folders;
-        for (const char* name : {"/usr/bin", "/usr/games", "/usr/local/bin", "/usr/local/games",
-                                 "/bin", MERVANE_INSTALL_BINDIR}) {
-            if (const QString found = resolved(QString::fromUtf8(name)); !found.isEmpty())
-                folders.append(found);
-        }
-        return folders;
-    }();
-    return systemFolders.contains(path);
-}
 
 bool keepsAnswersBeside(const QString& folder) {
     return folderIsWritable(folder) && !isSystemProgramFolder(folder);
