@@ -2,7 +2,6 @@
 
 #include "forms/classiclook.h"
 #include "forms/fatal.h"
-#include "forms/formwidget.h"
 #include "forms/itemlayer.h"
 #include "forms/resizetracker.h"
 #include "forms/twips.h"
@@ -10,9 +9,12 @@
 #include "forms/x11frame.h"
 #endif
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -63,7 +65,7 @@ qint64 monotonicMilliseconds() {
 
 struct Form::Impl {
     Form& form;
-    FormWidget* widget = new FormWidget;
+    QWidget* const widget; // the form as Qt's widget
 
     std::optional<float> left; // what the program last set, in twips
     std::optional<float> top;
@@ -83,7 +85,7 @@ struct Form::Impl {
     std::unique_ptr<X11FrameWatcher> x11Frame;
 #endif
 
-    explicit Impl(Form& owner) : form(owner) {}
+    explicit Impl(Form& owner) : form(owner), widget(&owner) {}
 
     double dpi() const {
         return logicalDpi(widget);
@@ -225,46 +227,69 @@ struct Form::Impl {
 
 // The classic look comes first, so that the window and every control are built with the
 // application font they keep.
-Form::Form()
-    : d([this] {
-          useClassicLook();
-          return std::make_unique<Impl>(*this);
-      }()) {
-    ItemLayer::of(d->widget); // before any interface is made for the window
-    d->widget->resized = [this](bool spontaneous) {
-        d->resized(spontaneous);
-    };
-    d->widget->moved = [this](bool spontaneous) {
-        d->moved(spontaneous);
-    };
-    d->widget->stateChanged = [this] {
-        d->stateChanged();
-    };
-    d->widget->exposed = [this] {
-        d->frameSeen();
-    };
-    d->widget->aboutToShow = [this] {
-        d->aboutToShow();
-    };
-    d->widget->closing = [this] {
-        return d->unload();
-    };
+QWidget* classicLookFirst() {
+    useClassicLook();
+    return nullptr;
+}
+
+Form::Form() : QWidget(classicLookFirst()), d(std::make_unique<Impl>(*this)) {
+    ItemLayer::of(this); // before any interface is made for the window
     // Ending the event loop some other way than by closing the window still unloads it.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, d->widget, [this] { d->unload(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { d->unload(); });
 }
 
 Form::~Form() {
 #ifdef MERVANE_X11_FRAME
     d->x11Frame.reset();
 #endif
-    delete d->widget;
 }
 
-QWidget* Form::client() const {
-    return d->widget;
+// The window's exposure is seen on the QWindow, before the widget paints.
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show) {
+        QWindow* window = windowHandle();
+        if (window != m_watched) {
+            if (m_watched != nullptr)
+                m_watched->removeEventFilter(this);
+            m_watched = window;
+            if (window != nullptr)
+                window->installEventFilter(this);
+        }
+    }
+    return QWidget::event(event);
 }
-QWidget* Form::window() const {
-    return d->widget;
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    // Qt marks the window exposed before it delivers the event.
+    if (watched == m_watched && event->type() == QEvent::Expose)
+        d->frameSeen();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::setVisible(bool visible) {
+    if (visible && !isVisible())
+        d->aboutToShow();
+    QWidget::setVisible(visible);
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    d->resized(event->spontaneous());
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    d->moved(event->spontaneous());
+}
+
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        d->stateChanged();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    event->setAccepted(d->unload());
 }
 
 quintptr Form::hWnd() const {
@@ -272,10 +297,10 @@ quintptr Form::hWnd() const {
 }
 
 void Form::setCaption(const QString& caption) {
-    d->widget->setWindowTitle(caption);
+    setWindowTitle(caption);
 }
 void Form::setIcon(const QIcon& icon) {
-    d->widget->setWindowIcon(icon);
+    setWindowIcon(icon);
 }
 
 float Form::width() const {

@@ -18,6 +18,7 @@
 
 #include <QIcon>
 #include <QSizeF>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -27,13 +28,13 @@ namespace forms {
 inline constexpr float FrameWidth = 120;  // nominal: 4 px each side at 96 dpi
 inline constexpr float FrameHeight = 390; // nominal: title bar and borders, 26 px at 96 dpi
 
-class Form : public Container {
+// The window is its top-level widget; window() and client() are the form itself.
+class Form : public QWidget, public Container {
 public:
     Form();
     ~Form() override;
 
-    QWidget* client() const override;
-    QWidget* window() const; // the top-level Qt widget
+    QWidget* client() const override { return const_cast<Form*>(this); }
     // The window's native handle (the system's hWnd), for calls that want an owner window.
     quintptr hWnd() const;
 
@@ -68,9 +69,20 @@ public:
     std::function<void()> resize;
     std::function<void(qint16& Cancel)> unloadEvent;
 
+    void setVisible(bool visible) override;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
+    QWindow* m_watched = nullptr; // the window whose exposure is seen
 };
 
 // The running program's folder (no trailing separator) and file name without its extension.

@@ -1,7 +1,7 @@
 #include "forms/textboxaccessible.h"
 
+#include "forms/controls.h"
 #include "forms/itemaccessible.h"
-#include "forms/textboxwidget.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -28,8 +28,7 @@ class TextBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
 public:
-    explicit TextBoxAccessible(TextBoxWidget* edit)
-        : QAccessibleWidget(edit, QAccessible::EditableText) {
+    explicit TextBoxAccessible(TextBox* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
         addControllingSignal(QStringLiteral("textChanged(const QString&)"));
         addControllingSignal(QStringLiteral("returnPressed()"));
     }
@@ -115,7 +114,7 @@ public:
         if (character.isEmpty())
             return {};
         const QFontMetrics metrics(edit()->font());
-        const QRect caret = edit()->caretRect();
+        const QRect caret = static_cast<const TextBox*>(edit())->caretRect();
         const int x = caret.center().x() + metrics.horizontalAdvance(edit()->text().left(offset)) -
                       metrics.horizontalAdvance(edit()->text().left(edit()->cursorPosition()));
         const int width = metrics.horizontalAdvance(character);
@@ -166,7 +165,8 @@ public:
     }
 
 private:
-    TextBoxWidget* edit() const { return static_cast<TextBoxWidget*>(widget()); }
+    // As Qt sees it: the framework's setText of TextBox moves the caret.
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
     int resolved(int offset) const {
         if (offset == -2)
             return cursorPosition();
@@ -175,7 +175,7 @@ private:
 };
 
 QAccessibleInterface* textBoxFactory(const QString& /*className*/, QObject* object) {
-    auto* edit = qobject_cast<TextBoxWidget*>(object);
+    auto* edit = qobject_cast<TextBox*>(object);
     if (edit == nullptr || !accessibilityListens())
         return nullptr;
     return new TextBoxAccessible(edit);

@@ -18,7 +18,7 @@ namespace {
 // Read when the platform first asks for a size, not while the window is built. It offers the
 // window system the one 64 px image: X11 asks for every size offered and its window managers
 // scale that one for the title bar and the task switcher.
-QIcon windowIcon() {
+QIcon programIcon() {
     QList<std::pair<QString, QSize>> files;
     for (int size : {16, 32, 48, 64, 128, 256})
         files.append(
@@ -48,7 +48,7 @@ void FrmTalbry::buildControls() {
     const forms::FontSpec& font = look.form.font;
 
     setCaption(look.form.caption);
-    setIcon(windowIcon());
+    setIcon(programIcon());
     setWidth(look.form.width);
     setHeight(look.form.height);
 

@@ -121,17 +121,17 @@ bool FrmTalbry::saveUnattended(const QStringList& answers) {
     if (result)
         return true;
     logLine(failedSaveMessage(path, result.error));
-    const QString data = otherThan(path, savedAnswersInsteadPath());
-    if (data.isEmpty())
+    const QString dataPath = otherThan(path, savedAnswersInsteadPath());
+    if (dataPath.isEmpty())
         return false;
-    QDir().mkpath(QFileInfo(data).path());
-    const FileWrite instead = writeAnswersTo(data, answers);
+    QDir().mkpath(QFileInfo(dataPath).path());
+    const FileWrite instead = writeAnswersTo(dataPath, answers);
     if (!instead) {
-        logLine(failedSaveMessage(data, instead.error));
+        logLine(failedSaveMessage(dataPath, instead.error));
         return false;
     }
     logLine(QStringLiteral("Vos réponses ont été enregistrées dans %1 à la place.")
-                .arg(QDir::toNativeSeparators(data)));
+                .arg(QDir::toNativeSeparators(dataPath)));
     return true;
 }
 

@@ -55,6 +55,8 @@ TEST(DesktopTheme, DarkPaletteBeforeStartChangesNoPixel) {
 struct PictureRun {
     QImage picture;
     int themeLightness = -1;
+    QString themeClass;
+    QString output; // all the run printed, for a failure's message
 };
 
 PictureRun runPicture(const QString& folder, const QString& name, const QStringList& environment) {
@@ -68,12 +70,19 @@ PictureRun runPicture(const QString& folder, const QString& name, const QStringL
     const QString png = QDir(folder).filePath(name + QStringLiteral(".png"));
     process.start(QStringLiteral(MERVANE_WINDOW_PIXELS), {png});
     PictureRun run;
-    if (!process.waitForFinished(60'000) || process.exitCode() != 0) {
-        ADD_FAILURE() << name.toStdString() << ": " << process.readAllStandardError().toStdString();
+    const bool finished = process.waitForFinished(60'000);
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.output = out + QString::fromLocal8Bit(process.readAllStandardError());
+    if (!finished || process.exitCode() != 0) {
+        ADD_FAILURE() << name.toStdString() << ": " << run.output.toStdString();
         return run;
     }
-    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.themeLightness = out.section(u' ', 1).trimmed().toInt();
+    for (const QString& line : out.split(u'\n')) {
+        if (line.startsWith(u"theme-window-lightness "))
+            run.themeLightness = line.section(u' ', 1).toInt();
+        else if (line.startsWith(u"theme-class "))
+            run.themeClass = line.section(u' ', 1);
+    }
     run.picture = QImage(png);
     return run;
 }
@@ -113,10 +122,12 @@ TEST(DesktopTheme, DarkGtkThemeChangesNoPixel) {
 
     ASSERT_FALSE(plain.picture.isNull());
     ASSERT_FALSE(dark.picture.isNull());
-    if (dark.themeLightness < 0)
-        GTEST_SKIP() << "the GTK 3 platform theme did not load";
-    // Otherwise the comparison below would prove nothing.
-    ASSERT_LT(dark.themeLightness, 128) << "the theme is not dark";
+    // The plugin is installed and the display is there, so the theme must load; the comparison
+    // below would prove nothing under another theme or a light one.
+    ASSERT_TRUE(dark.themeClass.contains(QStringLiteral("Gtk3")))
+        << "the GTK 3 platform theme did not load: " << dark.output.toStdString();
+    ASSERT_GE(dark.themeLightness, 0) << dark.output.toStdString();
+    ASSERT_LT(dark.themeLightness, 128) << "the theme is not dark: " << dark.output.toStdString();
     EXPECT_EQ(dark.picture, plain.picture);
 }
 

@@ -3,7 +3,7 @@
 // is asked, with the place and the reason; while playing the title says it; with nobody to ask the
 // data folder is tried.
 #include "tests/robustness/programfixture.h"
-#include "tests/robustness/unprivileged.h"
+#include "tests/support/unprivileged.h"
 
 #include "engine/savedanswers.h"
 #include "tests/support/cutoffsave.h"
@@ -26,6 +26,7 @@
 
 using namespace mervane;
 using namespace mervane::robustness;
+using mervane::testing::rerunUnprivileged;
 
 namespace {
 

@@ -153,6 +153,32 @@ INSTANTIATE_TEST_SUITE_P(Signals, ProgramStopped,
                                            StopSignal{"Hup", SIGHUP}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A stop signal to a program whose event loop never comes back to read it still ends the program,
+// a few seconds later, with status 1 and a line that says why: the relay's alarm.
+TEST(StopAlarm, EndsAProgramWhoseEventLoopHangs) {
+    QProcess process;
+    process.start(QStringLiteral(MERVANE_HUNG_LOOP), {});
+    ASSERT_TRUE(process.waitForStarted(10'000));
+    QByteArray out;
+    QDeadlineTimer hung(20'000);
+    while (!out.contains("hung") && !hung.hasExpired() && process.waitForReadyRead(1000))
+        out += process.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("hung")) << "the program never reached its hung handler";
+    ASSERT_EQ(catches(process.processId(), SIGTERM), std::optional<bool>(true));
+
+    ASSERT_EQ(::kill(pid_t(process.processId()), SIGTERM), 0);
+    // The grace is 10 s; well past it the program must be gone.
+    const bool ended = process.waitForFinished(40'000);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    ASSERT_TRUE(ended) << "still running 40 s after SIGTERM";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "killed instead of ending";
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains(u"ne répondait plus"));
+}
+
 namespace {
 
 // A copy of the built program in a folder of its own, run offscreen with its data folder inside
