@@ -35,6 +35,9 @@ QString failureReason(int error) {
     case NotARegularFile:
         return QStringLiteral("ce n'est pas un fichier ordinaire (un périphérique, un tube ou un "
                               "lien vers l'un d'eux, ou vers rien) : il n'est pas remplacé");
+    case NoDataFolder:
+        return QStringLiteral("aucun dossier de données, car la variable d'environnement HOME "
+                              "n'est pas définie");
     case 0:
         return QStringLiteral("erreur inconnue");
     default:

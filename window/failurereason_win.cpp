@@ -18,7 +18,7 @@
 namespace mervane::window {
 
 QString failureReason(int error) {
-    switch (DWORD(error)) {
+    switch (error) {
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
         return QStringLiteral("disque plein");
@@ -51,6 +51,9 @@ QString failureReason(int error) {
     case ERROR_IO_DEVICE:
     case ERROR_GEN_FAILURE:
         return QStringLiteral("erreur d'entrée-sortie du disque");
+    case NoDataFolder:
+        return QStringLiteral("Windows ne donne aucun dossier de données de l'utilisateur "
+                              "(%APPDATA%)");
     case 0:
         return QStringLiteral("erreur inconnue");
     default: {

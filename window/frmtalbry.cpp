@@ -115,19 +115,23 @@ void FrmTalbry::bindEvents() {
     bindNavigation();
 }
 
+const SaveLocations& FrmTalbry::saveLocations() const {
+    if (!m_locations)
+        m_locations = decideSaveLocations(m_options.programFolder.value_or(forms::appPath()),
+                                          m_options.programName.value_or(forms::exeName()));
+    return *m_locations;
+}
+
 QString FrmTalbry::savedAnswersPath() const {
-    return savedAnswersLocation(m_options.programFolder.value_or(forms::appPath()),
-                                m_options.programName.value_or(forms::exeName()));
+    return saveLocations().write;
 }
 
 QString FrmTalbry::savedAnswersInsteadPath() const {
-    return savedAnswersInstead(m_options.programFolder.value_or(forms::appPath()),
-                               m_options.programName.value_or(forms::exeName()));
+    return saveLocations().instead;
 }
 
 QString FrmTalbry::savedAnswersSource() const {
-    return savedAnswersToRead(m_options.programFolder.value_or(forms::appPath()),
-                              m_options.programName.value_or(forms::exeName()));
+    return saveLocations().read;
 }
 
 QStringList FrmTalbry::fieldTexts() const {

@@ -12,6 +12,7 @@
 #include "platform/hooks.h"
 #include "platform/shell.h"
 #include "wheel/wheelctl.h"
+#include "window/savedlocation.h"
 
 #include <QSizeF>
 #include <QString>
@@ -109,9 +110,9 @@ public:
     void LblSite_Click();
     void Wheel_WheelRotate(qint32& Delta, qint32& Shift, qint32& x, qint32& y);
 
-    // The saved answers file, formed anew at every use: where unload writes (making the data
-    // folder when the answers go there), where it may write instead when that fails (empty when
-    // nowhere else), and where start-up reads.
+    // The saved answers file, decided once, at the first use (start-up), for the whole run: where
+    // saves go (empty when that is a data folder there is none of), where they may go instead
+    // when that fails (empty when nowhere else), and where start-up reads.
     QString savedAnswersPath() const;
     QString savedAnswersInsteadPath() const;
     QString savedAnswersSource() const;
@@ -137,6 +138,9 @@ private:
     void UpdateScore();
 
     QStringList ReadSavedAnswers() const;
+    // The temporaries a save cut off by a kill left behind: the newest whole one becomes the file
+    // when it is newer, and all are removed (engine/savedanswers.h).
+    void recoverInterruptedSaves() const;
     void PlaceSavedAnswers(const QStringList& SavedAnswers);
     void WriteSavedAnswers();
     QStringList fieldTexts() const;
@@ -148,7 +152,10 @@ private:
     bool saveAskingThePlayer(const QStringList& answers);
     bool saveUnattended(const QStringList& answers);
 
+    const SaveLocations& saveLocations() const;
+
     FrmTalbryOptions m_options;
+    mutable std::optional<SaveLocations> m_locations; // decided at the first use
     bool m_loaded = false;      // saving as the player goes starts once the file has been placed
     bool m_attended = true;     // a player is there to be asked when the save at closing fails
     int m_unloadStatus = 0;     // see unloadUnattended

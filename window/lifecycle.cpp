@@ -10,6 +10,7 @@
 #include "window/layout.h"
 #include "window/savefailure.h"
 
+#include <QDir>
 #include <QScopeGuard>
 
 #include <exception>
@@ -68,9 +69,28 @@ void FrmTalbry::Form_Unload([[maybe_unused]] qint16& Cancel) {
 }
 
 QStringList FrmTalbry::ReadSavedAnswers() const {
+    recoverInterruptedSaves();
     // A file that exists but cannot be read throws; no handler is armed here, so the error box
     // ends the program before anything could overwrite the file.
     return readSavedAnswers(savedAnswersSource());
+}
+
+void FrmTalbry::recoverInterruptedSaves() const {
+    bool recovered = false;
+    const SaveLocations places = saveLocations();
+    for (const QString& path : {places.write, places.instead}) {
+        if (path.isEmpty())
+            continue;
+        if (const QString taken = recoverLeftoverTemporaries(path); !taken.isEmpty()) {
+            recovered = true;
+            logLine(QStringLiteral("Les réponses d'un enregistrement interrompu ont été reprises "
+                                   "de %1 dans %2.")
+                        .arg(QDir::toNativeSeparators(taken), QDir::toNativeSeparators(path)));
+        }
+    }
+    // A file that was brought up to date may change which one start-up reads.
+    if (recovered)
+        m_locations.reset();
 }
 
 void FrmTalbry::PlaceSavedAnswers(const QStringList& SavedAnswers) {

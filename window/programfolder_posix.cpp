@@ -1,6 +1,8 @@
 #include "window/savedlocation.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace mervane::window {
@@ -13,6 +15,15 @@ QString resolved(const QString& folder) {
 }
 
 } // namespace
+
+// Empty without a home: Qt would make "//.local/share/..." of an unset HOME, a folder of the
+// system's root that is nobody's.
+QString userDataFolder() {
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(dataHome) && qEnvironmentVariableIsEmpty("HOME"))
+        return QString();
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
 
 bool folderIsWritable(const QString& folder) {
     return QFileInfo(folder).isWritable();

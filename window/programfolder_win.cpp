@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <windows.h>
@@ -23,6 +24,12 @@ QString knownFolder(const wchar_t* variable) {
 }
 
 } // namespace
+
+// The user's roaming application data (%APPDATA%), which Windows names whatever the environment
+// says.
+QString userDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
 
 bool folderIsWritable(const QString& folder) {
     // Hidden, removed by the system as soon as it is closed, even if the program ends right here.

@@ -8,6 +8,9 @@
 namespace mervane::window {
 
 QString failedSaveMessage(const QString& path, int error) {
+    if (path.isEmpty())
+        return QStringLiteral("Vos réponses n'ont pas pu être enregistrées : %1.")
+            .arg(failureReason(error));
     return QStringLiteral("Vos réponses n'ont pas pu être enregistrées dans %1 : %2.")
         .arg(QDir::toNativeSeparators(path), failureReason(error));
 }

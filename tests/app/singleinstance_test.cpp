@@ -252,6 +252,11 @@ TEST_F(Environment, SomethingElseInTheLocksPlaceIsRefused) {
 // With every descriptor in use, a caller is still answered and the window asked to the front once,
 // instead of the listener failing to take it over and over until the caller gives up.
 TEST(LocalChannel, AnswersACallerWithEveryDescriptorInUse) {
+#if defined(__SANITIZE_ADDRESS__)
+    // UBSan checks whether memory is readable through a pipe of its own, which it cannot open
+    // then, and reports a sound object as having no vptr.
+    GTEST_SKIP() << "the sanitizers' own checks need file descriptors the test takes away";
+#endif
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("s"));
