@@ -20,8 +20,9 @@ namespace forms {
 
 class Container;
 
+// A font as the design names it; by default the framework's own, for controls given none.
 struct FontSpec {
-    QString family; // asked-for family; substitutes are chosen once (see fonts.h)
+    QString family = QStringLiteral("MS Sans Serif"); // substitutes: see fonts.h
     double points = 8.25;
     bool bold = false;
     bool italic = false;

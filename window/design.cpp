@@ -32,7 +32,7 @@ FrmTalbryDesign build() {
     d.form = {.caption = QStringLiteral("Mervane"),
               .width = 13410,
               .height = 10665,
-              .font = font("MS Sans Serif", 8.25)};
+              .font = forms::FontSpec{}}; // the framework's default font
 
     // The header strip.
     d.zoneT1 = {.place = {120, 120, 13080, 615}, .border = true};
