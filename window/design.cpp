@@ -29,7 +29,7 @@ QString codeToolTip() {
 FrmTalbryDesign build() {
     FrmTalbryDesign d;
 
-    d.form = {.caption = QStringLiteral("Mervane"),
+    d.form = {.caption = ProgramName,
               .width = 13410,
               .height = 10665,
               .font = forms::FontSpec{}}; // the framework's default font

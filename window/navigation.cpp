@@ -116,11 +116,12 @@ void FrmTalbry::LblSite_Click() {
                            platform::SW_SHOWNORMAL);
 }
 
+// The new value goes straight to the scroll bar: Delta is the hook's copy of the message's
+// wParam, and nothing reads it after the event.
 void FrmTalbry::Wheel_WheelRotate(qint32& Delta, [[maybe_unused]] qint32& Shift,
                                   [[maybe_unused]] qint32& x, [[maybe_unused]] qint32& y) {
-    Delta = wheel::wheelTarget(VScroll.value(), VScroll.min(), VScroll.max(), VScroll.smallChange(),
-                               Delta);
-    VScroll.setValue(static_cast<qint16>(Delta));
+    VScroll.setValue(wheel::wheelTarget(VScroll.value(), VScroll.min(), VScroll.max(),
+                                        VScroll.smallChange(), Delta));
 }
 
 } // namespace mervane::window
