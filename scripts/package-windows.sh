@@ -40,8 +40,13 @@ crlf "$here/package/windows/third-party.txt" /usr/share/common-licenses/LGPL-3 >
 stamp="$(git -C "$here" log -1 --format=%ct 2>/dev/null || echo 1767225600)"
 find "$stage" -exec touch -h -d "@$stamp" {} +
 
-icon="$work/mervane.ico"
-python3 "$here/package/windows/make-ico.py" "$icon" "$here"/assets/mervane-{16,32,48,256}.png
+# The program's icon file when the sources carry one (the one its executable is built with), else
+# made from the icon's PNG sizes.
+icon="$here/assets/mervane.ico"
+if [ ! -f "$icon" ]; then
+    icon="$work/mervane.ico"
+    python3 "$here/package/windows/make-ico.py" "$icon" "$here"/assets/mervane-{16,32,48,256}.png
+fi
 
 # The installer's file lists, made from the staged folder so that the uninstaller removes exactly
 # what the installer wrote.
