@@ -26,15 +26,9 @@ namespace forms {
 namespace {
 
 Qt::WindowStates toQt(WindowState state) {
-    switch (state) {
-    case WindowState::Minimized:
+    if (state == WindowState::Minimized)
         return Qt::WindowMinimized;
-    case WindowState::Maximized:
-        return Qt::WindowMaximized;
-    case WindowState::Normal:
-        break;
-    }
-    return Qt::WindowNoState;
+    return state == WindowState::Maximized ? Qt::WindowMaximized : Qt::WindowNoState;
 }
 
 WindowState fromQt(Qt::WindowStates states) {
