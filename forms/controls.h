@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <memory>
 
 class QTextLine;
@@ -25,9 +24,6 @@ class LabelSelection;
 inline constexpr qint16 KeyAsciiBackspace = 8;
 inline constexpr qint16 KeyAsciiEnter = 13;
 inline constexpr qint16 KeyAsciiEscape = 27;
-
-// The framework's 16-bit limit: the longest text a text box holds, a scroll bar's default maximum.
-inline constexpr qint16 Int16Max = std::numeric_limits<qint16>::max();
 
 // Text drawn by its container. Its caption is shaped once for each font and width it is shown
 // at, and the very lines that measure it are drawn, so the wrapping drawn is the wrapping
@@ -108,7 +104,7 @@ public:
     void setSelStart(int start);
     int selLength() const;
     void setSelLength(int length);
-    void setMaxLength(int length); // 0: no limit of its own, which is Int16Max
+    void setMaxLength(int length); // 0: no limit of its own, which is 32767 (16 bits)
     void setAlignment(Qt::Alignment alignment);
     void setBorder(bool border) { setFrame(border); }
     // Where the caret is drawn, in the widget's coordinates.

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace forms {
@@ -70,12 +71,15 @@ void setFieldWithFocus(QWidget& field, QObject* focused) {
     field.window()->setProperty(FieldWithFocus, QVariant::fromValue(QPointer<QObject>(focused)));
 }
 
+// The framework's longest text: a 16-bit length.
+constexpr int MaxLength = std::numeric_limits<qint16>::max();
+
 } // namespace
 
 TextBox::TextBox(QWidget* parent) : Windowed(parent) {
     installTextBoxAccessibility();
     setFrame(false);
-    QLineEdit::setMaxLength(Int16Max);
+    QLineEdit::setMaxLength(MaxLength);
     setValidator(new SingleLineValidator(this));
 }
 
@@ -110,7 +114,7 @@ void TextBox::setSelLength(int length) {
 }
 
 void TextBox::setMaxLength(int length) {
-    QLineEdit::setMaxLength(length <= 0 ? Int16Max : std::min<int>(length, Int16Max));
+    QLineEdit::setMaxLength(length <= 0 ? MaxLength : std::min(length, MaxLength));
 }
 
 void TextBox::setAlignment(Qt::Alignment alignment) {

@@ -6,12 +6,14 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
+#include <limits>
+
 namespace forms {
 
 VScrollBar::VScrollBar(Container& parent) : Windowed(parent.client(), Qt::Vertical) {
     setFocusPolicy(Qt::ClickFocus);
-    setStyle(scrollBarStyle());
-    QScrollBar::setRange(0, Int16Max);
+    setStyle(scrollBarStyle(this));
+    QScrollBar::setRange(0, std::numeric_limits<qint16>::max());
     setPageStep(1);
     connect(this, &QScrollBar::valueChanged, this,
             [this] { runHandler(isSliderDown() ? scroll : change); });

@@ -1,5 +1,6 @@
 #include "window/accessibility.h"
 
+#include "window/design.h"
 #include "window/frmtalbry.h"
 #include "window/layout.h"
 
@@ -33,7 +34,7 @@ void nameForAccessibility(FrmTalbry& form) {
     // The tooltips already say in French what these are for.
     name(form.LblTxt1, QStringLiteral("Code"), form.LblTxt1.toolTip());
     form.LblCode.setAccessibleDescription(form.LblCode.toolTip());
-    name(form.LblTitre, QStringLiteral("Mervane"), form.LblTitre.toolTip());
+    name(form.LblTitre, design::ProgramName, form.LblTitre.toolTip());
     name(form.LblSite, form.LblSite.caption(), form.LblSite.toolTip());
     form.LblSite.setLink(true);
     describeScore(form);

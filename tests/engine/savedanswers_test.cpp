@@ -286,6 +286,15 @@ TEST_F(SavedAnswersFile, WritesThirtyCrLfLines) {
     EXPECT_EQ(readBytes(path), expected);
 }
 
+// A character the code page lacks is written as one "?", also one beyond the first 65536 (an
+// emoji, two code units); a lone half of such a pair is one character too.
+TEST_F(SavedAnswersFile, MissingCharactersAreOneQuestionMarkEach) {
+    QString answer = QStringLiteral("a\U0001F600b\u4E2Dc");
+    answer.append(QChar(0xD83D)); // a high half with nothing after it
+    ASSERT_TRUE(writeSavedAnswers(path, answersWith({{1, answer}})));
+    EXPECT_TRUE(readBytes(path).startsWith("a?b?c?\r\n")) << readBytes(path).left(12).toStdString();
+}
+
 // Accented letters of the code page come back unchanged; more than 30 entries write 30 lines.
 TEST_F(SavedAnswersFile, AccentedAnswersRoundTrip) {
     QStringList answers = answersWith({{1, "À bout de souffle"},
@@ -322,6 +331,14 @@ TEST_F(SavedAnswersFile, AllEmptyWritesNothing) {
 
     ASSERT_TRUE(writeSavedAnswers(path, answersWith({{30, " "}})));
     EXPECT_EQ(readSavedAnswers(path).at(29), " ");
+}
+
+// A new game replaces an earlier file with 30 empty lines, which read back as 30 empty answers.
+TEST_F(SavedAnswersFile, ReplacingWithAnEmptyGameWritesThirtyEmptyLines) {
+    writeBytes(path, "old\r\n");
+    ASSERT_TRUE(replaceSavedAnswers(path, QStringList(SavedLineCount)));
+    EXPECT_EQ(readBytes(path), QByteArray("\r\n").repeated(SavedLineCount));
+    EXPECT_EQ(readSavedAnswers(path), QStringList(SavedLineCount));
 }
 
 // A folder that cannot be written makes the save fail and keeps the old file whole.

@@ -442,31 +442,59 @@ TEST_F(ProgramRun, TooFewFileDescriptorsIsToldAndNotZero) {
     EXPECT_EQ(readBytes(savedPath()), old);
 }
 
-// The program's folder renamed while it runs: the folder it started from is gone, which the rule
-// for where the file lives treats as a folder that takes no file, so the answers go to the data
-// folder; nothing is lost.
-TEST_F(ProgramRun, RenamedFolderSavesToTheDataFolder) {
+// The program's folder renamed while it runs (a USB stick pulled): the saves there fail, and the
+// stop puts the answers in the copy's own file in the data folder, never in the installed
+// program's; the copy, put back, reads them from there, and its next save is beside it again.
+TEST_F(ProgramRun, RenamedFolderSavesToTheCopysOwnFile) {
     const QString folder = m_dir.filePath(QStringLiteral("program"));
     ASSERT_TRUE(QDir().mkdir(folder));
     ASSERT_TRUE(QFile::rename(program(), folder + QStringLiteral("/mervane")));
     const QStringList titles = mainTitles();
+    QStringList lowered;
+    for (const QString& title : titles)
+        lowered.append(title.toLower());
     {
-        QStringList lowered;
-        for (const QString& title : titles)
-            lowered.append(title.toLower());
         QFile file(folder + QStringLiteral("/mervane.REP"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(fileOf(lowered));
     }
+    const QByteArray installed = "the installed program's answer\r\n";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(dataPath()).path()));
+    {
+        QFile file(dataPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(installed);
+    }
+    const QString renamed = m_dir.filePath(QStringLiteral("renamed"));
+    {
+        QProcess process;
+        process.setWorkingDirectory(m_dir.path());
+        process.setProcessEnvironment(m_environment);
+        process.start(folder + QStringLiteral("/mervane"), {});
+        ASSERT_TRUE(process.waitForStarted(10'000));
+        ASSERT_TRUE(waitUntilIdle(process.processId()));
+        ASSERT_TRUE(QDir().rename(folder, renamed));
+        stop(process);
+        const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_EQ(process.exitCode(), 0) << log.toStdString();
+        EXPECT_TRUE(log.contains(folder + QStringLiteral("/mervane.REP : dossier introuvable")))
+            << log.toStdString();
+        EXPECT_EQ(readBytes(dataPath()), installed) << "the installed program's file was written";
+        const QStringList copies = copyFiles();
+        ASSERT_EQ(copies.size(), 1);
+        EXPECT_EQ(readBytes(copies.at(0)), fileOf(titles));
+        EXPECT_FALSE(QFileInfo::exists(folder)) << "the vanished folder was made again";
+    }
+    // Put back: the copy reads its own file in the data folder, newer than the one beside it, and
+    // saves beside it.
+    ASSERT_TRUE(QDir().rename(renamed, folder));
     QProcess process;
     process.setWorkingDirectory(m_dir.path());
     process.setProcessEnvironment(m_environment);
     process.start(folder + QStringLiteral("/mervane"), {});
     ASSERT_TRUE(process.waitForStarted(10'000));
     ASSERT_TRUE(waitUntilIdle(process.processId()));
-    ASSERT_TRUE(QDir().rename(folder, m_dir.filePath(QStringLiteral("renamed"))));
     stop(process);
-    const QString log = QString::fromLocal8Bit(process.readAllStandardError());
-    EXPECT_EQ(process.exitCode(), 0) << log.toStdString();
-    EXPECT_EQ(readBytes(dataPath()), fileOf(titles));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(readBytes(folder + QStringLiteral("/mervane.REP")), fileOf(titles));
 }
