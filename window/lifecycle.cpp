@@ -52,6 +52,8 @@ void FrmTalbry::Form_Unload([[maybe_unused]] qint16& Cancel) {
     m_loaded = false;
     m_unloading = true;
     const auto unloaded = qScopeGuard([this] { m_unloading = false; });
+    if (m_options.closing)
+        m_options.closing();
     try {
         if (hasAnyAnswer(fieldTexts()))
             WriteSavedAnswers();
