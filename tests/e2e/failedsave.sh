@@ -3,25 +3,17 @@
 # playing the window manager shows the title that says so, with the program's name once; at the
 # close, with no descriptor left free, the message box still paints and answers real keys, and
 # "Quitter sans enregistrer" ends the program at once with status 1.
-# Usage: failedsave.sh PROGRAM
+# Usage: failedsave.sh PROGRAM [sanitized]
+# A sanitized build needs descriptors of its own for its checks: the limit is then left as it is.
 set -euo pipefail
 program="$1"
+sanitized="${2:-plain}"
 
 name=e2e-failedsave
 # shellcheck source=tests/e2e/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 300); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+start_x_with_openbox 1280 1024
 
 mkdir "$work/program"
 cp "$program" "$work/program/mervane"
@@ -45,9 +37,11 @@ done
 [ "$title" = "$expected" ] || fail "the title reads '$title', not '$expected'"
 
 # No descriptor left: the limit lowered to the lowest free number.
-lowest=0
-while [ -e "/proc/$program_pid/fd/$lowest" ]; do lowest=$((lowest + 1)); done
-prlimit --pid "$program_pid" --nofile="$lowest:$lowest" || fail "prlimit refused"
+if [ "$sanitized" != sanitized ]; then
+    lowest=0
+    while [ -e "/proc/$program_pid/fd/$lowest" ]; do lowest=$((lowest + 1)); done
+    prlimit --pid "$program_pid" --nofile="$lowest:$lowest" || fail "prlimit refused"
+fi
 
 wmctrl -c "$expected" || fail "wmctrl could not close the window"
 box="$(timeout 10 xdotool search --sync --onlyvisible --name '^Mervane$' | head -n 1)" ||
