@@ -3,6 +3,9 @@
 // process that holds it. A run killed or crashed leaves no held lock behind, whatever its file
 // holds: an empty file, garbage, another machine's name, or a process id that another program
 // has since. What the file says is only for people who look.
+// On Windows the lock is a named mutex instead (app/instancelock_win.cpp), named after the path's
+// file name in the session's namespace and reachable by this user alone: it exists exactly as long
+// as a process holds it open.
 
 #include <QString>
 
@@ -29,7 +32,11 @@ public:
 
 private:
     QString m_path;
+#if defined(Q_OS_WIN)
+    void* m_mutex = nullptr; // the named mutex this run holds
+#else
     int m_fd = -1;
+#endif
     State m_state = State::Unavailable;
     QString m_refusal;
 };

@@ -3,18 +3,15 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QThread>
 #include <QWidget>
 
+#include "app/instanceplace.h"
 #include "engine/savedanswers.h"
 #include "forms/form.h"
 #include "window/savedlocation.h"
 
-#include <cerrno>
 #include <cstdio>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace mervane::app {
 
@@ -30,33 +27,7 @@ QString instanceName(const QString& answersPath) {
     const QByteArray key = QFile::encodeName(folder + QLatin1Char('/') + file.fileName());
     const QByteArray hash =
         QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16);
-    return QStringLiteral("mervane-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
-}
-
-// A folder no other user can enter or plant anything in: a folder of this user's, mode 0700.
-bool isPrivateFolder(const QString& folder) {
-    struct stat status {};
-    return !folder.isEmpty() && ::lstat(QFile::encodeName(folder).constData(), &status) == 0 &&
-           S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
-           (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
-}
-
-// Where the lock and the socket go: the user's runtime folder ($XDG_RUNTIME_DIR, or the private
-// one Qt makes instead), else a folder of the program's own in the data folder. Never a folder
-// others can write in under a name they can guess, such as /tmp: a lock or a socket planted there
-// would keep every start from opening a window. Empty when there is no such folder.
-QString privateFolder() {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (isPrivateFolder(runtime))
-        return runtime;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (data.isEmpty() || !QDir().mkpath(data))
-        return {};
-    const QString own = QDir(data).filePath(QStringLiteral("run"));
-    const QByteArray path = QFile::encodeName(own);
-    if (::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST)
-        return {};
-    return isPrivateFolder(own) ? own : QString();
+    return QStringLiteral("mervane-%1-%2").arg(instanceUser(), QString::fromLatin1(hash));
 }
 
 // How often a second start tries to reach a first that does not listen yet, and how long it
@@ -118,7 +89,7 @@ bool SingleInstance::bringFirstToFront() {
         case CallResult::NobodyListens:
             break;
         }
-        ::usleep(100'000);
+        QThread::msleep(100);
     }
     return false;
 }

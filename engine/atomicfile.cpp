@@ -1,8 +1,10 @@
 #include "engine/atomicfile.h"
+#include "engine/filefault.h"
 
 #include <QBuffer>
 
 #include <cerrno>
+#include <utility>
 
 namespace mervane {
 
@@ -18,6 +20,24 @@ FileWrite replaceFileAtomically(const QString& path,
         return {false, errno};
     buffer.close();
     return replaceFileContent(path, bytes);
+}
+
+namespace {
+
+FileFault& fileFault() {
+    static FileFault fault;
+    return fault;
+}
+
+} // namespace
+
+void setFileFaultForTesting(FileFault fault) {
+    fileFault() = std::move(fault);
+}
+
+int injectedFault(FileStep step) {
+    const FileFault& fault = fileFault();
+    return fault ? fault(step) : 0;
 }
 
 bool isTemporaryNameOf(const QString& fileName, const QString& temporaryName) {

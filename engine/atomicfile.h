@@ -13,7 +13,8 @@ class QIODevice;
 
 namespace mervane {
 
-// How a write went: done, or the system's error number (errno) of the step that failed, 0 when
+// How a write went: done, or the system's error number of the step that failed (errno; on Windows
+// GetLastError(), see engine/atomicfile_win.cpp), 0 when
 // the system named none, NotARegularFile when the path holds something that is never replaced.
 // Converts to true only when done.
 struct FileWrite {
@@ -36,7 +37,8 @@ inline constexpr int NotARegularFile = -2;
 FileWrite replaceFileAtomically(const QString& path,
                                 const std::function<bool(QIODevice&)>& writeBody);
 
-// The platform's part (atomicfile_posix.cpp): puts bytes in path's place as above. A link to a
+// The platform's part (atomicfile_posix.cpp, atomicfile_win.cpp): puts bytes in path's place as
+// above. A link to a
 // regular file is followed: the file it points to is replaced, beside itself.
 FileWrite replaceFileContent(const QString& path, QByteArrayView bytes);
 

@@ -3,6 +3,7 @@
 // renamed over the target, then the folder synced. QSaveFile does not do: it ignores a failed
 // sync or close (an EIO from the disk) and never syncs the folder.
 #include "engine/atomicfile.h"
+#include "engine/filefault.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -20,21 +21,10 @@ namespace mervane {
 
 namespace {
 
-FileFault& fileFault() {
-    static FileFault fault;
-    return fault;
-}
-
-// The errno a test wants this step to fail with, 0 for none.
-int injected(FileStep step) {
-    const FileFault& fault = fileFault();
-    return fault ? fault(step) : 0;
-}
-
 // Runs a call, and fails it as told: a sync or a close still runs (the disk fails it late), any
 // other step fails before it does anything.
 template <typename Call> int checked(FileStep step, Call call) {
-    const int fault = injected(step);
+    const int fault = injectedFault(step);
     const bool runsAnyway =
         step == FileStep::Sync || step == FileStep::SyncFolder || step == FileStep::Close;
     if (fault != 0 && !runsAnyway) {
@@ -115,7 +105,7 @@ Target targetOf(const QByteArray& path) {
 }
 
 bool writeAll(int fd, QByteArrayView bytes) {
-    if (const int fault = injected(FileStep::Write); fault != 0) {
+    if (const int fault = injectedFault(FileStep::Write); fault != 0) {
         errno = fault;
         return false;
     }
@@ -263,10 +253,6 @@ FileWrite replaceFileContent(const QString& path, QByteArrayView bytes) {
     if (target.refusal != 0)
         return {false, target.refusal};
     return Replacement(target).run(bytes);
-}
-
-void setFileFaultForTesting(FileFault fault) {
-    fileFault() = std::move(fault);
 }
 
 } // namespace mervane

@@ -6,21 +6,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
-#include <QStringList>
 
 namespace mervane::window {
 
 namespace {
-
-// Empty without a home: Qt would make "//.local/share/..." of an unset HOME, a folder of the
-// system's root that is nobody's.
-QString dataFolder() {
-    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!QDir::isAbsolutePath(dataHome) && qEnvironmentVariableIsEmpty("HOME"))
-        return QString();
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
 
 // A folder's path with links and "." and ".." resolved, or empty when it does not exist.
 QString resolved(const QString& folder) {
@@ -31,38 +20,18 @@ QString resolved(const QString& folder) {
 // named after the copy's resolved folder (its absolute path when it cannot be resolved), which a
 // hash keeps to one short, valid file name whatever the path. Empty without a data folder.
 QString copyFile(const QString& programFolder, const QString& programName) {
-    if (dataFolder().isEmpty())
+    if (userDataFolder().isEmpty())
         return QString();
     QString path = resolved(programFolder);
     if (path.isEmpty())
         path = QDir::cleanPath(QFileInfo(programFolder).absoluteFilePath());
     const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256);
-    return SavedAnswersPath(dataFolder() + QStringLiteral("/copies/") +
+    return SavedAnswersPath(userDataFolder() + QStringLiteral("/copies/") +
                                 QString::fromLatin1(hash.toHex().left(16)),
                             programName);
 }
 
 } // namespace
-
-bool folderIsWritable(const QString& folder) {
-    return QFileInfo(folder).isWritable();
-}
-
-bool isSystemProgramFolder(const QString& folder) {
-    const QString path = resolved(folder);
-    if (path.isEmpty())
-        return false;
-    static const QStringList systemFolders = [] {
-        QStringList folders;
-        for (const char* name : {"/usr/bin", "/usr/games", "/usr/local/bin", "/usr/local/games",
-                                 "/bin", MERVANE_INSTALL_BINDIR}) {
-            if (const QString found = resolved(QString::fromUtf8(name)); !found.isEmpty())
-                folders.append(found);
-        }
-        return folders;
-    }();
-    return systemFolders.contains(path);
-}
 
 bool keepsAnswersBeside(const QString& folder) {
     return folderIsWritable(folder) && !isSystemProgramFolder(folder);
@@ -74,10 +43,10 @@ QString savedAnswersLocation(const QString& programFolder, const QString& progra
         return SavedAnswersPath(programFolder, programName);
     // A folder that cannot be made only means that the save fails, as a save into any unusable
     // folder does.
-    if (dataFolder().isEmpty())
+    if (userDataFolder().isEmpty())
         return QString();
-    QDir().mkpath(dataFolder());
-    return SavedAnswersPath(dataFolder(), programName);
+    QDir().mkpath(userDataFolder());
+    return SavedAnswersPath(userDataFolder(), programName);
 }
 
 QString savedAnswersInstead(const QString& programFolder, const QString& programName,
@@ -104,7 +73,7 @@ QString savedAnswersToRead(const QString& programFolder, const QString& programN
 }
 
 QString dataFolderLocation(const QString& programName) {
-    const QString folder = dataFolder();
+    const QString folder = userDataFolder();
     return folder.isEmpty() ? QString() : SavedAnswersPath(folder, programName);
 }
 

@@ -10,7 +10,8 @@ namespace mervane::window {
 inline constexpr int NoDataFolder = -3;
 
 // The reason of a failed write in the player's words, from the system's error number (0: none
-// given): "disque plein", "un dossier porte ce nom", ...
+// given): "disque plein", "un dossier porte ce nom", ... The number is errno on POSIX systems
+// (window/failurereason_posix.cpp), GetLastError() on Windows (window/failurereason_win.cpp).
 QString failureReason(int error);
 
 // "Vos réponses n'ont pas pu être enregistrées dans <path> : <reason>.", without the place when
