@@ -1,5 +1,6 @@
 #include "forms/control.h"
 
+#include "forms/accessible.h"
 #include "forms/fonts.h"
 #include "forms/twips.h"
 
@@ -90,7 +91,7 @@ void WindowedControl::setAccessibleName(const QString& name) {
 
 void WindowedControl::setAccessibleDescription(const QString& description) {
     if (m_widget)
-        m_widget->setAccessibleDescription(description);
+        describe(m_widget, description);
 }
 
 void WindowedControl::setBackColor(const QColor& colour) {

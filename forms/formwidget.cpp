@@ -1,5 +1,7 @@
 #include "forms/formwidget.h"
 
+#include "forms/accessible.h"
+
 #include <QCloseEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -7,7 +9,10 @@
 
 namespace forms {
 
-FormWidget::FormWidget() : QWidget(nullptr) {}
+// Before any of its widgets is shown, as Qt keeps the first interface made for a widget.
+FormWidget::FormWidget() : QWidget(nullptr) {
+    installAccessibility();
+}
 
 // The window's exposure is seen on the QWindow, before the widget paints.
 void FormWidget::watchWindow() {

@@ -1,9 +1,9 @@
 #include "forms/textboxwidget.h"
 
 #include "codepage/cp1252.h"
+#include "forms/accessible.h"
 #include "forms/controls.h"
 #include "forms/fatal.h"
-#include "forms/textboxaccessible.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -66,7 +66,7 @@ QPointer<TextBoxWidget>& fieldWithFocus() {
 } // namespace
 
 TextBoxWidget::TextBoxWidget(QWidget* parent) : QLineEdit(parent) {
-    installTextBoxAccessibility();
+    installAccessibility();
 }
 
 void TextBoxWidget::keyPressEvent(QKeyEvent* event) {
@@ -90,9 +90,13 @@ void TextBoxWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void TextBoxWidget::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
     QPointer<TextBoxWidget>& current = fieldWithFocus();
-    if (isPassing(event->reason()) && current == this)
+    const bool gained = !isPassing(event->reason()) || current != this;
+    // Before the line edit selects its text on Tab.
+    if (gained)
+        reportFocusEarly(this);
+    QLineEdit::focusInEvent(event);
+    if (!gained)
         return;
     current = this;
     runHandler(focusGained);

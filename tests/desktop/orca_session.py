@@ -174,9 +174,8 @@ def no_announcement(speech, what):
     said = speech.text_since_mark()
     if "Bonnes réponses" in said:
         fail("%s: the count was announced: %r" % (what, said))
-    for _, text in speech.since_mark():
-        if text in ("Correct", "Faux") + NEAR_MISSES or text.startswith(("Correct.", "Faux.")):
-            fail("%s: a verdict was announced: %r" % (what, said))
+    if "notification" in said:
+        fail("%s: something was announced: %r" % (what, said))
 
 
 def field_reads_whole(speech, q, answer, verdict, what):
@@ -188,15 +187,15 @@ def field_reads_whole(speech, q, answer, verdict, what):
 
 
 def announcement(speech, expected, key_echo, what):
-    """The verdict (and the count when it changed) said once since the mark, in one utterance;
+    """The verdict (and the count when it changed) said once since the mark, as a notification;
     prints how long after the key Orca said it."""
+    expected = ["notification " + expected[0]] + expected[1:]
     if speech.wait_for(*expected, what="%s: %r" % (what, expected)) is None:
         return
-    said = [(t, text) for t, text in speech.since_mark()
-            if in_order(text, expected) is not None]
+    said = [(t, text) for t, text in speech.since_mark() if text.startswith(expected[0])]
     if len(said) != 1:
-        return fail("%s: %r said in %d utterances: %r" % (what, expected, len(said),
-                                                         speech.text_since_mark()))
+        return fail("%s: %r said %d times: %r" % (what, expected[0], len(said),
+                                                   speech.text_since_mark()))
     pressed = next((t for t, text in speech.since_mark() if text.strip() == key_echo), None)
     delay = "" if pressed is None else " (%.2f s after the key)" % (said[0][0] - pressed)
     print("orca: %s: %r%s" % (what, speech.text_since_mark(), delay))
@@ -279,7 +278,8 @@ def play(speech, program):
     type_text("zzz")
     speech.set_mark()
     key("Tab")
-    speech.wait_for("Faux", "Réponse 4", what="the verdict of field 3 left by Tab, then field 4")
+    speech.wait_for("notification Faux", "Réponse 4",
+                    what="the verdict of field 3 left by Tab, then field 4")
     print("orca: field 3 left by Tab: %r" % speech.text_since_mark())
     if "Bonnes réponses" in speech.text_since_mark():
         fail("the count, unchanged, was announced: %r" % speech.text_since_mark())
@@ -293,8 +293,8 @@ def play(speech, program):
     end = time.monotonic() + PATIENCE
     while said is None and time.monotonic() < end:
         speech.poll()
-        said = next((text for _, text in speech.since_mark() if text.startswith(NEAR_MISSES)),
-                    None)
+        said = next((text for _, text in speech.since_mark()
+                     if text.startswith(tuple("notification " + n for n in NEAR_MISSES))), None)
         time.sleep(0.05)
     if said is None:
         fail("no near miss was said for %r: %r" % (near, speech.text_since_mark()))
@@ -389,11 +389,14 @@ def flat_review(speech):
         if len(down) > 400:
             return fail("flat review downward never ends: %r" % down)
     print("orca: flat review, top to bottom: %r" % down)
-    said = " ".join(down)
-    if in_order(said, ["Bonnes réponses", "Code de validation", "mervane.example", "1.",
-                       "Réponse 1", "2.", "Réponse 2"]) is None:
-        fail("flat review does not walk the header, then the quotes: %r" % down)
-
+    numbers = [int(m.group(1)) for m in (re.match(r"(\d+)\. ?", line) for line in down) if m]
+    first = next((i for i, line in enumerate(down) if line.startswith("1.")), len(down))
+    head = " ".join(down[:first])
+    for part in ("Mervane", "Bonnes réponses : 1 sur 30", "Code de validation", "mervane.example"):
+        if part not in head:
+            fail("flat review reads no %r above the first quote: %r" % (part, down))
+    if len(numbers) < 10 or numbers != list(range(1, len(numbers) + 1)):
+        fail("flat review does not walk the quotes in order from 1: %r" % numbers)
 
 if __name__ == "__main__":
     main()
