@@ -3,11 +3,13 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -56,6 +58,8 @@ QByteArray folderOf(const QByteArray& path) {
 LocalListener::LocalListener() = default;
 
 LocalListener::~LocalListener() {
+    if (m_spare >= 0)
+        ::close(m_spare);
     if (m_socket < 0)
         return;
     m_notifier.reset();
@@ -115,6 +119,7 @@ bool LocalListener::listen(const QString& path) {
     }
     m_socket = fd;
     m_path = target;
+    m_spare = spareDescriptor();
     m_notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] { acceptCallers(); });
     return true;
@@ -122,19 +127,46 @@ bool LocalListener::listen(const QString& path) {
 
 void LocalListener::acceptCallers() {
     for (;;) {
-        const int caller = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
+        int caller = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
+        if (caller < 0 && (errno == EMFILE || errno == ENFILE) && m_spare >= 0) {
+            // Every descriptor in use: the one kept for this takes the caller, which is answered
+            // all the same, instead of staying in the queue and waking the loop again at once.
+            ::close(m_spare);
+            m_spare = -1;
+            caller = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
+        }
         if (caller < 0) {
-            if (errno == EINTR)
+            const int error = errno;
+            if (error == EINTR)
                 continue;
+            if (error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM)
+                backOff();
             return; // none left (EAGAIN), or one that gave up before it was taken
         }
         // Two bytes into a new socket's empty buffer: the send does not block.
         [[maybe_unused]] const ssize_t sent =
             ::send(caller, Answer, sizeof Answer - 1, MSG_NOSIGNAL);
         ::close(caller);
+        if (m_spare < 0)
+            m_spare = spareDescriptor();
         if (m_call)
             m_call();
     }
+}
+
+int LocalListener::spareDescriptor() {
+    return ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+}
+
+void LocalListener::backOff() {
+    // A caller still waits, and the notifier would report it again at once, for as long as no
+    // descriptor is free: it is listened to again a moment later instead.
+    constexpr int BackOffMs = 250;
+    m_notifier->setEnabled(false);
+    QTimer::singleShot(BackOffMs, this, [this] {
+        if (m_notifier)
+            m_notifier->setEnabled(true);
+    });
 }
 
 CallResult callListener(const QString& path, int waitMs) {

@@ -2,7 +2,9 @@
 // A Unix domain socket at a path of its own, the way a first start hears a later one: the
 // listener answers each caller "ok" and then calls back; the caller waits for that answer.
 // Plain POSIX with a QSocketNotifier: Qt's local sockets live in QtNetwork, which every start
-// would load (with Kerberos and libproxy behind it) for this one exchange.
+// would load (with Kerberos and libproxy behind it) for this one exchange. On Windows the path
+// names a named pipe (app/localchannel_win.cpp) that this user alone can open, and the caller
+// lets the listener take the foreground before it asks.
 
 #include <QObject>
 #include <QString>
@@ -24,15 +26,25 @@ public:
     // errorString() then says why.
     bool listen(const QString& path);
     QString errorString() const { return m_error; }
-    // Called, from the event loop, after each caller has been answered.
+    // Called, from the event loop, after each caller has been answered. With every descriptor
+    // in use, a caller is still answered (one is kept for it); callers beyond it wait a moment
+    // rather than keep the program busy.
     void onCall(std::function<void()> call) { m_call = std::move(call); }
 
 private:
+#if defined(Q_OS_WIN)
+    class Pipe; // the named pipe and its pending call (app/localchannel_win.cpp)
+    std::unique_ptr<Pipe> m_pipe;
+#else
     void acceptCallers();
+    void backOff();
+    static int spareDescriptor();
 
     int m_socket = -1;
+    int m_spare = -1; // kept to take a caller when every other descriptor is in use
     QByteArray m_path;
     std::unique_ptr<QSocketNotifier> m_notifier;
+#endif
     std::function<void()> m_call;
     QString m_error;
 };

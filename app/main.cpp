@@ -5,6 +5,7 @@
 #include "app/singleinstance.h"
 #include "app/translations.h"
 #include "app/windowgone.h"
+#include "window/design.h"
 #include "window/frmtalbry.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     displayWatch.release();
     QApplication::setApplicationName(QStringLiteral("mervane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Mervane"));
+    QApplication::setApplicationDisplayName(mervane::window::design::ProgramName);
     // Lets the desktop match the window with its launcher and icon (Wayland needs it).
     QGuiApplication::setDesktopFileName(QStringLiteral(MERVANE_APP_ID));
     mervane::app::installQtFrenchTranslations(app);
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     // One window per answers file: a second start brings the first window to the front, and
     // builds none of its own. Calls are taken from the event loop, once the window is there.
     mervane::app::SingleInstance instance(mervane::app::answersFileOfThisProgram());
+    if (!instance.refusal().isEmpty())
+        return mervane::app::refuseToStart(instance);
     if (!instance.isFirst())
         return mervane::app::raiseRunningWindow(instance);
 

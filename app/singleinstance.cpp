@@ -3,18 +3,15 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QThread>
 #include <QWidget>
 
+#include "app/instanceplace.h"
 #include "engine/savedanswers.h"
 #include "forms/form.h"
 #include "window/savedlocation.h"
 
-#include <cerrno>
 #include <cstdio>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace mervane::app {
 
@@ -30,33 +27,7 @@ QString instanceName(const QString& answersPath) {
     const QByteArray key = QFile::encodeName(folder + QLatin1Char('/') + file.fileName());
     const QByteArray hash =
         QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16);
-    return QStringLiteral("mervane-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
-}
-
-// A folder no other user can enter or plant anything in: a folder of this user's, mode 0700.
-bool isPrivateFolder(const QString& folder) {
-    struct stat status {};
-    return !folder.isEmpty() && ::lstat(QFile::encodeName(folder).constData(), &status) == 0 &&
-           S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
-           (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
-}
-
-// Where the lock and the socket go: the user's runtime folder ($XDG_RUNTIME_DIR, or the private
-// one Qt makes instead), else a folder of the program's own in the data folder. Never a folder
-// others can write in under a name they can guess, such as /tmp: a lock or a socket planted there
-// would keep every start from opening a window. Empty when there is no such folder.
-QString privateFolder() {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (isPrivateFolder(runtime))
-        return runtime;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (data.isEmpty() || !QDir().mkpath(data))
-        return {};
-    const QString own = QDir(data).filePath(QStringLiteral("run"));
-    const QByteArray path = QFile::encodeName(own);
-    if (::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST)
-        return {};
-    return isPrivateFolder(own) ? own : QString();
+    return QStringLiteral("mervane-%1-%2").arg(instanceUser(), QString::fromLatin1(hash));
 }
 
 // How often a second start tries to reach a first that does not listen yet, and how long it
@@ -75,20 +46,33 @@ SingleInstance::SingleInstance(const QString& answersPath)
                    stderr);
         return;
     }
-    m_lock = std::make_unique<QLockFile>(QDir(m_folder).filePath(m_name + QStringLiteral(".lock")));
-    // Stale only when its owner is gone, never because it is old: a quiz may stay open for days.
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0)) {
+    const QString lockPath = QDir(m_folder).filePath(m_name + QStringLiteral(".lock"));
+    m_lock = std::make_unique<InstanceLock>(lockPath);
+    switch (m_lock->state()) {
+    case InstanceLock::State::Held:
         if (!m_listener.listen(socketPath()))
             std::fprintf(stderr,
                          "mervane: une seconde fenêtre ne pourra pas ramener celle-ci au premier "
                          "plan (%s).\n",
                          qUtf8Printable(m_listener.errorString()));
         return;
+    case InstanceLock::State::HeldElsewhere:
+        m_first = false;
+        return;
+    case InstanceLock::State::Refused:
+        m_first = false;
+        m_refusal = m_lock->refusal();
+        return;
+    case InstanceLock::State::Unavailable:
+        // A folder that takes no file, a file system without locks: the program runs as it
+        // always did rather than not at all.
+        std::fprintf(stderr,
+                     "mervane: le verrou %s n'a pas pu être pris (%s) ; une seconde fenêtre sur "
+                     "ces réponses ne sera pas empêchée.\n",
+                     qUtf8Printable(QDir::toNativeSeparators(lockPath)),
+                     qUtf8Printable(m_lock->refusal()));
+        return;
     }
-    // Held by a live run; any other failure (a folder that takes no file) leaves the program free
-    // to run.
-    m_first = m_lock->error() != QLockFile::LockFailedError;
 }
 
 SingleInstance::~SingleInstance() = default;
@@ -105,7 +89,7 @@ bool SingleInstance::bringFirstToFront() {
         case CallResult::NobodyListens:
             break;
         }
-        ::usleep(100'000);
+        QThread::msleep(100);
     }
     return false;
 }
@@ -127,6 +111,11 @@ QString answersFileOfThisProgram() {
     const QString name = forms::exeName();
     return window::keepsAnswersBeside(folder) ? SavedAnswersPath(folder, name)
                                               : window::dataFolderLocation(name);
+}
+
+int refuseToStart(const SingleInstance& instance) {
+    std::fprintf(stderr, "mervane: %s\n", qUtf8Printable(instance.refusal()));
+    return 1;
 }
 
 int raiseRunningWindow(SingleInstance& instance) {

@@ -1,13 +1,14 @@
 #pragma once
 // One window per answers file: two windows on the same file would each save over the other's
 // answers. The first start holds a lock named after the file and listens on a local socket of the
-// same name; a second start finds the lock held, asks the first to come to the front and ends. A
-// lock whose owner is gone (killed, crashed) is taken over. Both live in a folder only this user
+// same name; a second start finds the lock held, asks the first to come to the front and ends. The
+// lock goes with the process that holds it (app/instancelock.h): one whose owner is gone (killed,
+// crashed) is taken over whatever its file holds. Both live in a folder only this user
 // can write in: the user's runtime folder, else one of the program's own in its data folder.
 
+#include "app/instancelock.h"
 #include "app/localchannel.h"
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -29,6 +30,10 @@ public:
     // True when this run holds the lock (or no lock can be had at all, in which case the program
     // runs as it always did rather than not at all).
     bool isFirst() const { return m_first; }
+    // Something other than a lock file of ours stands in the lock's place (a symbolic link, a
+    // folder): it is neither followed nor replaced, and the program does not start. The message
+    // says where and what; empty otherwise.
+    QString refusal() const { return m_refusal; }
     // For a second run: asks the first one to come to the front. False when it did not answer.
     bool bringFirstToFront();
     // For the first run: called, from the event loop, whenever a later start asks.
@@ -39,15 +44,18 @@ private:
 
     QString m_name;
     QString m_folder; // where the lock and the socket are; empty when there is none
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<InstanceLock> m_lock;
     LocalListener m_listener;
     bool m_first = true;
+    QString m_refusal;
 };
 
 // The file this program saves its answers to (where the program keeps them, see
 // window/savedlocation.h), found without making any folder.
 QString answersFileOfThisProgram();
 
+// Says why the lock was refused; the status to end with.
+int refuseToStart(const SingleInstance& instance);
 // The second run's side: asks the first window to the front and says so; the status to end with.
 int raiseRunningWindow(SingleInstance& instance);
 // The first run's side: the window to the front, restored if it was minimized.

@@ -1,58 +1,56 @@
 #include "engine/atomicfile.h"
+#include "engine/filefault.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include <cerrno>
+#include <utility>
 
 namespace mervane {
 
-namespace {
-
-// The reason of a step that failed, read from errno straight after it. Qt refuses some cases
-// itself without a system call (a folder in the file's place, an existing file that may not be
-// written); those are named from what is on disk.
-int failureReason(const QString& path) {
-    if (const int error = errno; error != 0)
-        return error;
-    const QFileInfo target(path);
-    if (target.isDir())
-        return EISDIR;
-    if (target.exists() && !target.isWritable())
-        return EACCES;
-    return 0;
+FileWrite replaceFileAtomically(const QString& path,
+                                const std::function<bool(QIODevice&)>& writeBody) {
+    // The content is small (30 lines): it is put together first, so that the platform's part
+    // writes it, syncs it and puts it in place in a few calls whose every result it checks.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    errno = 0;
+    if (!writeBody(buffer))
+        return {false, errno};
+    buffer.close();
+    return replaceFileContent(path, bytes);
 }
 
-FileWrite failed(const QString& path) {
-    return {false, failureReason(path)};
+namespace {
+
+FileFault& fileFault() {
+    static FileFault fault;
+    return fault;
 }
 
 } // namespace
 
-FileWrite replaceFileAtomically(const QString& path,
-                                const std::function<bool(QIODevice&)>& writeBody) {
-    QSaveFile file(path);
-    // Writing straight into the target when its folder refuses a temporary file would bring back
-    // the half-written file that this exists to prevent.
-    file.setDirectWriteFallback(false);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(path);
-    // QSaveFile holds small writes in a buffer, so a write the disk refuses (full, over quota, over
-    // the file size limit) only fails when that buffer is flushed inside commit(), and commit()
-    // then renames the cut-off file over the old one and reports success all the same. Flushing
-    // here first, and giving up when that fails, keeps the old file.
-    errno = 0;
-    if (!writeBody(file) || !file.flush()) {
-        const FileWrite result = failed(path);
-        file.cancelWriting();
-        return result;
+void setFileFaultForTesting(FileFault fault) {
+    fileFault() = std::move(fault);
+}
+
+int injectedFault(FileStep step) {
+    const FileFault& fault = fileFault();
+    return fault ? fault(step) : 0;
+}
+
+bool isTemporaryNameOf(const QString& fileName, const QString& temporaryName) {
+    constexpr qsizetype RandomPart = 6;
+    if (temporaryName.size() != fileName.size() + 1 + RandomPart ||
+        !temporaryName.startsWith(fileName) || temporaryName.at(fileName.size()) != u'.')
+        return false;
+    for (qsizetype i = fileName.size() + 1; i < temporaryName.size(); ++i) {
+        const char16_t c = temporaryName.at(i).unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+            return false;
     }
-    // commit() alone puts the file in place, and it fails too when any earlier write failed.
-    errno = 0;
-    if (!file.commit())
-        return failed(path);
-    return {true, 0};
+    return true;
 }
 
 } // namespace mervane

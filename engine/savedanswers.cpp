@@ -143,6 +143,23 @@ RawLines readRawLines(QIODevice& device, const QString& source) {
     return raw;
 }
 
+// A character beyond the first 65536 (an emoji) is two code units, which the code page would turn
+// into two "?": it becomes one, as every other character the code page lacks.
+QString oneUnitPerCharacter(const QString& text) {
+    QString units;
+    units.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            units.append(u'?');
+            ++i;
+        } else {
+            units.append(c);
+        }
+    }
+    return units;
+}
+
 // A field holds at most MaxAnswerLength characters; a pair cut in half loses its first half too.
 QString fieldSized(QString text) {
     if (text.size() > MaxAnswerLength) {
@@ -188,6 +205,73 @@ QStringList readSavedAnswers(QIODevice& device) {
     return readLines(device, QStringLiteral("the saved answers"));
 }
 
+bool isWholeSavedAnswersFile(QByteArrayView bytes) {
+    qsizetype lines = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes.at(i) == '\n')
+            return false; // a LF without its CR
+        if (bytes.at(i) == '\r') {
+            if (i + 1 >= bytes.size() || bytes.at(i + 1) != '\n')
+                return false;
+            ++lines;
+            ++i;
+        }
+    }
+    return lines == SavedLineCount && bytes.endsWith(LineEnd);
+}
+
+namespace {
+
+// Six lower-case letters may be a name someone chose: such a file is left alone.
+bool looksRandom(const QString& fileName, const QString& name) {
+    const QStringView part = QStringView(name).mid(fileName.size() + 1);
+    return !std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+}
+
+} // namespace
+
+QString recoverLeftoverTemporaries(const QString& path) {
+    // A save through a link writes beside the file the link points to.
+    QFileInfo target(path);
+    if (target.isSymLink() && target.exists())
+        target.setFile(target.canonicalFilePath());
+    const QDir folder = target.absoluteDir();
+    const QString fileName = target.fileName();
+    // A whole file is 30 lines of at most a field's length, one byte a character.
+    constexpr qint64 LongestWhole = qint64(SavedLineCount) * (MaxAnswerLength + 2);
+    QList<QFileInfo> leftovers;
+    std::optional<QFileInfo> newestWhole;
+    QByteArray newestBytes;
+    for (const QFileInfo& each :
+         folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (!isTemporaryNameOf(fileName, each.fileName()) ||
+            !looksRandom(fileName, each.fileName()))
+            continue;
+        leftovers.append(each);
+        if (each.size() > LongestWhole ||
+            (newestWhole && each.lastModified() <= newestWhole->lastModified()))
+            continue;
+        QFile file(each.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.read(LongestWhole + 1);
+        if (isWholeSavedAnswersFile(bytes)) {
+            newestWhole = each;
+            newestBytes = bytes;
+        }
+    }
+    QString takenOver;
+    if (newestWhole && (!target.exists() || newestWhole->lastModified() > target.lastModified())) {
+        // Through the replacement, with its syncs: the leftover was only ever half of a save.
+        if (!replaceFileContent(target.filePath(), newestBytes))
+            return QString();
+        takenOver = newestWhole->filePath();
+    }
+    for (const QFileInfo& each : std::as_const(leftovers))
+        QFile::remove(each.filePath());
+    return takenOver;
+}
+
 bool hasAnyAnswer(const QStringList& answers) {
     const auto first = answers.cbegin();
     const auto last = first + std::min<qsizetype>(answers.size(), SavedLineCount);
@@ -201,7 +285,7 @@ bool writeSavedAnswers(QIODevice& device, const QStringList& answers) {
         QString answer = answers.value(i);
         answer.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         answer.replace(u'\r', u' ').replace(u'\n', u' ');
-        QByteArray bytes = cp1252::encode(answer);
+        QByteArray bytes = cp1252::encode(oneUnitPerCharacter(answer));
         bytes.append(LineEnd);
         if (device.write(bytes) != bytes.size())
             return false;
@@ -213,6 +297,10 @@ FileWrite writeSavedAnswers(const QString& path, const QStringList& answers) {
     // An earlier run's file stays untouched when there is nothing to keep.
     if (!hasAnyAnswer(answers))
         return {true, 0};
+    return replaceSavedAnswers(path, answers);
+}
+
+FileWrite replaceSavedAnswers(const QString& path, const QStringList& answers) {
     return replaceFileAtomically(
         path, [&answers](QIODevice& device) { return writeSavedAnswers(device, answers); });
 }

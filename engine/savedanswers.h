@@ -39,8 +39,22 @@ QStringList readSavedAnswers(QIODevice& device);
 // answer (CR LF, CR or LF) is written as one space, so that the file always holds one answer a
 // line.
 FileWrite writeSavedAnswers(const QString& path, const QStringList& answers);
+// The same, also when every answer is empty: a new game the file must read back as one.
+FileWrite replaceSavedAnswers(const QString& path, const QStringList& answers);
 // The 30 lines into a device open for writing, whatever they hold; false when a write fails.
 bool writeSavedAnswers(QIODevice& device, const QStringList& answers);
+// Whether bytes are a whole answers file as a save writes it: 30 lines, each ending with CR LF,
+// no other line end.
+bool isWholeSavedAnswersFile(QByteArrayView bytes);
+
+// The temporaries a save cut off by a kill leaves beside path (its name, a dot and six letters
+// or digits, not six lower-case letters, which could be a word: "mervane.REP.backup"). Each was
+// named only once synced, so it holds the answers of a save that did not finish: the newest whole
+// one takes path's place when it is newer than the file there (or there is none); then every one
+// is removed. Called at start, by the one run that holds the answers file's lock. Returns the
+// temporary taken over, empty when none was; when taking it over fails, nothing is removed.
+QString recoverLeftoverTemporaries(const QString& path);
+
 // True when at least one of the first 30 answers is non-empty (spaces count).
 bool hasAnyAnswer(const QStringList& answers);
 

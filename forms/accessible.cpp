@@ -2,7 +2,8 @@
 
 #include "forms/fatal.h"
 #include "forms/itemlayer.h"
-#include "forms/textboxwidget.h"
+#include "forms/controls.h"
+#include "forms/form.h"
 #include "forms/windowless.h"
 
 #include <QAccessibleActionInterface>
@@ -225,7 +226,7 @@ class TextBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
 public:
-    explicit TextBoxAccessible(TextBoxWidget* edit)
+    explicit TextBoxAccessible(TextBox* edit)
         : QAccessibleWidget(edit, QAccessible::EditableText) {
         addControllingSignal(QStringLiteral("textChanged(const QString&)"));
         addControllingSignal(QStringLiteral("returnPressed()"));
@@ -317,7 +318,7 @@ public:
         if (character.isEmpty())
             return {};
         const QFontMetrics metrics(edit()->font());
-        const QRect caret = edit()->caretRect();
+        const QRect caret = static_cast<const TextBox*>(edit())->caretRect();
         const int x = caret.center().x() + metrics.horizontalAdvance(edit()->text().left(offset)) -
                       metrics.horizontalAdvance(edit()->text().left(edit()->cursorPosition()));
         const int width = metrics.horizontalAdvance(character);
@@ -376,7 +377,8 @@ public:
     }
 
 private:
-    TextBoxWidget* edit() const { return static_cast<TextBoxWidget*>(widget()); }
+    // As Qt sees it: the framework's setText of TextBox moves the caret.
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
     int resolved(int offset) const {
         if (offset == -2)
             return cursorPosition();
@@ -560,8 +562,8 @@ bool activated = false; // told through QAccessible::setActive (the bridge, when
 
 bool inFormsWindow(const QObject* object) {
     return object != nullptr && object->isWidgetType() &&
-           (qobject_cast<const TextBoxWidget*>(object) != nullptr ||
-            static_cast<const QWidget*>(object)->window()->inherits("forms::FormWidget"));
+           (qobject_cast<const TextBox*>(object) != nullptr ||
+            dynamic_cast<const Form*>(static_cast<const QWidget*>(object)->window()) != nullptr);
 }
 
 class StandIn;
@@ -603,10 +605,10 @@ QAccessibleInterface* formsFactory(const QString& /*className*/, QObject* object
     if (!accessibilityListens())
         return new StandIn(object);
     auto* widget = static_cast<QWidget*>(object);
-    if (auto* edit = qobject_cast<TextBoxWidget*>(widget))
+    if (auto* edit = qobject_cast<TextBox*>(widget))
         return new TextBoxAccessible(edit);
     if (ItemLayer::find(widget) != nullptr || widget->isWindow() ||
-        widget->inherits("forms::PictureBoxWidget"))
+        qobject_cast<PictureBox*>(widget) != nullptr)
         return new ContainerAccessible(widget);
     return nullptr; // a scroll bar: Qt's own
 }

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -20,7 +19,9 @@ struct RoleColours {
     QRgb disabled;
 };
 
-// Qt's built-in light palette, role by role.
+// Qt's built-in light palette, role by role. Fusion's standardPalette() gives these very colours
+// on Qt 6.4.2 only where no desktop theme speaks: under a dark GTK theme it follows the theme,
+// and the design's pale backgrounds would carry near-white text (the theme tests show it).
 constexpr std::array classicColours{
     RoleColours{QPalette::WindowText, 0xff000000, 0xffbebebe},
     RoleColours{QPalette::Button, 0xffefefef, 0xffefefef},
@@ -64,12 +65,9 @@ QPalette classicPalette() {
     return palette;
 }
 
-QStyle* scrollBarStyle() {
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = QStyleFactory::create(scrollBarStyleName);
-        style->setParent(qApp);
-    }
+QStyle* scrollBarStyle(QObject* owner) {
+    QStyle* style = QStyleFactory::create(scrollBarStyleName);
+    style->setParent(owner);
     return style;
 }
 

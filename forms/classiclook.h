@@ -4,6 +4,7 @@
 // the fields' background, the scroll bar), which it expects light: under a dark desktop theme
 // the dialogue would turn near-white on the design's pale backgrounds.
 
+class QObject;
 class QPalette;
 class QStyle;
 
@@ -20,8 +21,7 @@ QPalette classicPalette();
 
 // The style that draws the scroll bar: the classic Windows one, which paints its arrows, groove
 // and thumb directly. Fusion renders them through cached images and Qt's thread pool, at every
-// repaint of the window several times the cost of all the rest. One instance, owned by the
-// application.
-QStyle* scrollBarStyle();
+// repaint of the window several times the cost of all the rest. Owned by `owner`.
+QStyle* scrollBarStyle(QObject* owner);
 
 } // namespace forms

@@ -12,20 +12,24 @@
 #include <QString>
 #include <QWidget>
 
+#include <utility>
+
 class QAccessibleInterface;
 
 namespace forms {
 
 class Container;
 
+// A font as the design names it; by default the framework's own, for controls given none.
 struct FontSpec {
-    QString family; // asked-for family; substitutes are chosen once (see fonts.h)
+    QString family = QStringLiteral("MS Sans Serif"); // substitutes: see fonts.h
     double points = 8.25;
     bool bold = false;
     bool italic = false;
     bool underline = false;
 };
 
+// The part every control shares: place and size in twips.
 class Control {
 public:
     virtual ~Control() = default;
@@ -36,29 +40,13 @@ public:
     float top() const { return m_top; }
     float width() const { return m_width; }
     float height() const { return m_height; }
-    virtual void setLeft(float twips);
-    virtual void setTop(float twips);
-    virtual void setWidth(float twips);
-    virtual void setHeight(float twips);
+    virtual void setLeft(float twips) { place(m_left, twips); }
+    virtual void setTop(float twips) { place(m_top, twips); }
+    virtual void setWidth(float twips) { place(m_width, twips); }
+    virtual void setHeight(float twips) { place(m_height, twips); }
     void setGeometry(float left, float top, float width, float height);
 
-    bool isVisible() const; // the control's own visibility flag, as set
-    void setVisible(bool visible);
-
-    virtual void setToolTip(const QString& tip) = 0;
-    virtual QString toolTip() const = 0;
-    virtual void setBackColor(const QColor& colour) = 0;
-    virtual QColor backColor() const = 0;
-    virtual void setForeColor(const QColor& colour) = 0;
-    virtual QColor foreColor() const = 0;
-    virtual void setFont(const FontSpec& font) = 0;
-    virtual QFont font() const = 0;
-    void setBold(bool bold);
-    bool isBold() const;
-    virtual void setCursor(const QCursor& cursor) = 0;
-    virtual void zOrderBack() = 0; // drawn under every sibling of its kind
-
-    // The control's rectangle in logical pixels, in its container's client widget.
+    // The control's rectangle in logical pixels, in its container.
     virtual QRect pixelRect() const = 0;
     // What assistive technology is given for the control (made when first asked for).
     virtual QAccessibleInterface* accessibleInterface() const = 0;
@@ -66,64 +54,70 @@ public:
 protected:
     Control() = default;
     virtual void applyGeometry() = 0; // twips -> pixels
-    virtual void applyVisible(bool visible) = 0;
-    virtual void applyFont(const QFont& font) = 0;
-
-    static QWidget* clientOf(Container& parent);
+    // The rectangle in logical pixels inside the container's contents (within its border).
+    QRect pixelsIn(const QWidget& container) const;
 
 private:
+    void place(float& side, float twips) {
+        side = twips;
+        applyGeometry();
+    }
+
     float m_left = 0;
     float m_top = 0;
     float m_width = 0;
     float m_height = 0;
-    bool m_visible = true;
 };
 
-// A control with a Qt widget of its own.
+// What the controls that are Qt widgets add to their widget: the framework's colours, fonts,
+// tab stops and stacking. The rest (tooltip, cursor, visibility, focus, accessible name) is the
+// widget's own.
 class WindowedControl : public Control {
 public:
-    ~WindowedControl() override;
-
-    void setToolTip(const QString& tip) override;
-    QString toolTip() const override;
-    void setBackColor(const QColor& colour) override;
-    QColor backColor() const override;
-    void setForeColor(const QColor& colour) override;
-    QColor foreColor() const override;
-    void setFont(const FontSpec& font) override;
-    QFont font() const override;
-    void setCursor(const QCursor& cursor) override;
-    void setFocus();
+    void setBackColor(const QColor& colour);
+    QColor backColor() const;
+    void setForeColor(const QColor& colour);
+    QColor foreColor() const;
+    void setFont(const FontSpec& font);
+    void setBold(bool bold);
+    bool isBold() const;
     // Whether Tab stops at the control; a control that takes no focus at all stays without it.
     void setTabStop(bool stop);
-    // What assistive technology reads for the control besides its text.
-    void setAccessibleName(const QString& name);
-    void setAccessibleDescription(const QString& description);
-    void zOrderBack() override;
+    void zOrderBack(); // drawn under every sibling widget
     QRect pixelRect() const override;
     QAccessibleInterface* accessibleInterface() const override;
 
-    // The real Qt widget, for tests and for the layer's own use.
+    // The control as a Qt widget, for code that takes one.
     QWidget* widget() const { return m_widget; }
 
 protected:
-    // widget: created by the subclass as a child of the container's client widget.
-    explicit WindowedControl(QWidget* widget);
+    explicit WindowedControl(QWidget* self) : m_widget(self) {}
     void applyGeometry() override;
-    void applyVisible(bool visible) override;
-    void applyFont(const QFont& font) override;
-    // Widgets that paint their own background (from the palette) must not be auto-filled too.
-    virtual bool paintsOwnBackground() const { return false; }
 
 private:
-    QPointer<QWidget> m_widget;
+    QWidget* m_widget; // this very control
+};
+
+// A control that is the Qt widget `Widget`, made a child of its container.
+template <class Widget> class Windowed : public Widget, public WindowedControl {
+public:
+    using Widget::setFont;
+    using WindowedControl::height;
+    using WindowedControl::setFont;
+    using WindowedControl::setGeometry;
+    using WindowedControl::width;
+
+protected:
+    template <class... Args>
+    explicit Windowed(QWidget* parent, Args&&... args)
+        : Widget(std::forward<Args>(args)..., parent), WindowedControl(this) {}
 };
 
 // Tab goes from first to second (and Shift+Tab back), as the framework's tab indexes order them.
 void setTabOrder(const WindowedControl& first, const WindowedControl& second);
 
-// A control that holds other controls (the form, a picture box). Its client widget paints the
-// windowless controls placed in it.
+// A control that holds other controls (the form, a picture box). Its client widget holds the
+// windowed ones and paints the windowless ones placed in it.
 class Container {
 public:
     virtual ~Container() = default;

@@ -5,10 +5,13 @@
 #include "forms/windowless.h"
 #include "forms/wrappedtext.h"
 
+#include <QFrame>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <functional>
-#include <limits>
 #include <memory>
 
 class QTextLine;
@@ -21,9 +24,6 @@ class LabelSelection;
 inline constexpr qint16 KeyAsciiBackspace = 8;
 inline constexpr qint16 KeyAsciiEnter = 13;
 inline constexpr qint16 KeyAsciiEscape = 27;
-
-// The framework's 16-bit limit: the longest text a text box holds, a scroll bar's default maximum.
-inline constexpr qint16 Int16Max = std::numeric_limits<qint16>::max();
 
 // Text drawn by its container. Its caption is shaped once for each font and width it is shown
 // at, and the very lines that measure it are drawn, so the wrapping drawn is the wrapping
@@ -91,33 +91,57 @@ private:
 };
 
 // A one-line text box: a line break pasted or dropped into it becomes a space (singleline.h).
-class TextBox : public WindowedControl {
+// It hands character keys to KeyPress first and reports focus changes as the player makes them:
+// a focus lost to a popup or to another window and then given back to the same field is neither
+// a LostFocus nor a GotFocus.
+class TextBox : public Windowed<QLineEdit> {
+    Q_OBJECT
 public:
-    explicit TextBox(Container& parent);
-    QString text() const;
+    explicit TextBox(Container& parent) : TextBox(parent.client()) {}
+    explicit TextBox(QWidget* parent);
     void setText(const QString& text); // the caret goes to the start, unless typing goes on
     int selStart() const;
     void setSelStart(int start);
     int selLength() const;
     void setSelLength(int length);
-    void setMaxLength(int length); // 0: no limit of its own, which is Int16Max
+    void setMaxLength(int length); // 0: no limit of its own, which is 32767 (16 bits)
     void setAlignment(Qt::Alignment alignment);
-    void setBorder(bool border);
+    void setBorder(bool border) { setFrame(border); }
+    // Where the caret is drawn, in the widget's coordinates.
+    QRect caretRect() const { return cursorRect(); }
 
     // Character keys, Enter, Backspace and Esc only: KeyAscii is the key's Windows-1252 code;
     // setting it to 0 cancels the key, another value types that character.
     std::function<void(qint16& KeyAscii)> keyPress;
     std::function<void()> gotFocus;  // not for the window becoming active again
     std::function<void()> lostFocus; // not for the window becoming inactive or a popup menu
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
-class PictureBox : public WindowedControl, public Container {
+// A container with an optional sunken border. Its controls are in its client widget, which
+// fills the box inside the border: Qt clips a child widget to its parent's rectangle, not to the
+// parent's contents, and the content panel, taller and wider than the viewport, would otherwise
+// paint over the viewport's border as it scrolls (as QAbstractScrollArea has its viewport).
+class PictureBox : public Windowed<QFrame>, public Container {
+    Q_OBJECT
 public:
     explicit PictureBox(Container& parent);
-    QWidget* client() const override;
+    QWidget* client() const override { return m_client; }
     void setBorder(bool border); // the standard single-line border, inside the control's size
 
     std::function<void()> click;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QWidget* m_client;
 };
 
 // A filled rectangle drawn by its container; the mouse passes through it and assistive
@@ -136,40 +160,38 @@ private:
 };
 
 // Vertical scroll bar with the framework's 16-bit properties. The value stays between min and
-// max whichever is larger (a maximum below the minimum is allowed, as the layout may set it);
-// setting a range that excludes the value brings the value into range and raises change.
-// It ignores the wheel: the wheel reaches the list through the hook.
-class VScrollBar : public WindowedControl {
+// max whichever is larger: Qt knows no range whose maximum is below its minimum, and such a
+// range (as the layout may set it) is held negated, so that the top of the bar is still the
+// minimum and the down arrow still moves towards the maximum. Setting a range that excludes the
+// value brings the value into range and raises change. It ignores the wheel: the wheel reaches
+// the list through the hook. As in the framework, a click on the bar gives it the focus, so that
+// the field the player was in is left (and judged); Tab never reaches it.
+class VScrollBar : public Windowed<QScrollBar> {
+    Q_OBJECT
 public:
     explicit VScrollBar(Container& parent);
-    qint16 value() const;
-    void setValue(qint16 value); // raises change synchronously when it differs
-    qint16 min() const;
-    void setMin(qint16 min);
-    qint16 max() const;
-    void setMax(qint16 max);
-    qint16 smallChange() const;
-    void setSmallChange(qint16 step);
-    qint16 largeChange() const;
-    void setLargeChange(qint16 step);
+    qint16 value() const { return qint16(m_sign * QScrollBar::value()); }
+    void setValue(qint16 value) { QScrollBar::setValue(m_sign * value); }
+    qint16 min() const { return qint16(m_sign * minimum()); }
+    void setMin(qint16 min) { setRange16(min, max()); }
+    qint16 max() const { return qint16(m_sign * maximum()); }
+    void setMax(qint16 max) { setRange16(min(), max); }
+    qint16 smallChange() const { return qint16(singleStep()); }
+    void setSmallChange(qint16 step) { setSingleStep(step); }
+    qint16 largeChange() const { return qint16(pageStep()); }
+    void setLargeChange(qint16 step) { setPageStep(std::max<int>(0, step)); }
 
     std::function<void()> change; // value changed, by the player or the program
     std::function<void()> scroll; // the player drags the thumb (repeatedly during the drag)
 
-private:
-    int sign() const;
-    void syncWidget();
-    void playerMoved(int widgetValue);
-    void playerReleased();
-    void raiseChange();
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 
-    qint16 m_value = 0;
-    qint16 m_min = 0;
-    qint16 m_max = Int16Max;
-    qint16 m_smallChange = 1;
-    qint16 m_largeChange = 1;
-    qint16 m_dragStart = 0;
-    bool m_syncing = false;
+private:
+    void setRange16(qint16 min, qint16 max);
+
+    int m_sign = 1; // -1: the range is held negated
+    int m_dragStart = 0;
 };
 
 } // namespace forms

@@ -1,8 +1,5 @@
 #include "forms/fonts.h"
 
-#include <QFontDatabase>
-#include <QHash>
-
 #include <array>
 
 namespace forms {
@@ -15,7 +12,8 @@ struct Substitute {
     QFont::Weight weight;
 };
 
-// The families of the design that Linux systems seldom have, and what stands in for them.
+// The families of the design that Linux systems seldom have, what stands in for them, and the
+// weight that keeps the look of the family asked for.
 constexpr std::array substitutes{
     Substitute{QLatin1StringView("Arial Black"), QLatin1StringView("Liberation Sans"),
                QFont::Black},
@@ -23,39 +21,19 @@ constexpr std::array substitutes{
                QFont::Normal},
 };
 
-constexpr QLatin1StringView defaultFamily("MS Sans Serif");
-constexpr double defaultPoints = 8.25;
-
-struct Resolved {
-    QString family;
-    QFont::Weight weight = QFont::Normal;
-};
-
-// Asking the font database is slow and its answer does not change during a run.
-Resolved resolveFamily(const QString& asked) {
-    static QHash<QString, Resolved> cache;
-    if (const auto found = cache.constFind(asked); found != cache.cend())
-        return *found;
-    Resolved resolved{asked, QFont::Normal};
-    for (const Substitute& substitute : substitutes) {
-        if (asked.compare(substitute.asked, Qt::CaseInsensitive) == 0) {
-            if (!QFontDatabase::hasFamily(asked))
-                resolved = {QString(substitute.family), substitute.weight};
-            break;
-        }
-    }
-    cache.insert(asked, resolved);
-    return resolved;
-}
-
 } // namespace
 
+// Qt tries a substitute only where the family itself is missing.
 QFont resolveFont(const FontSpec& wanted) {
-    const Resolved resolved =
-        resolveFamily(wanted.family.isEmpty() ? QString(defaultFamily) : wanted.family);
-    QFont font(resolved.family);
+    QFont::Weight weight = QFont::Normal;
+    for (const Substitute& substitute : substitutes) {
+        if (wanted.family.compare(substitute.asked, Qt::CaseInsensitive) == 0) {
+            QFont::insertSubstitution(wanted.family, substitute.family);
+            weight = substitute.weight;
+        }
+    }
+    QFont font(wanted.family);
     font.setPointSizeF(wanted.points);
-    QFont::Weight weight = resolved.weight;
     if (wanted.bold && weight < QFont::Bold)
         weight = QFont::Bold;
     font.setWeight(weight);
@@ -65,7 +43,7 @@ QFont resolveFont(const FontSpec& wanted) {
 }
 
 QFont defaultFont() {
-    return resolveFont(FontSpec{QString(defaultFamily), defaultPoints});
+    return resolveFont(FontSpec{});
 }
 
 } // namespace forms

@@ -1,6 +1,6 @@
 #pragma once
-// Fonts by the names the design asks for. Families this system lacks are replaced by one
-// substitute each, chosen once per run.
+// Fonts by the names the design asks for. Families this system lacks are drawn with one
+// substitute each (Qt's font substitution).
 
 #include "forms/control.h"
 

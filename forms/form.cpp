@@ -2,7 +2,6 @@
 
 #include "forms/classiclook.h"
 #include "forms/fatal.h"
-#include "forms/formwidget.h"
 #include "forms/itemlayer.h"
 #include "forms/resizetracker.h"
 #include "forms/twips.h"
@@ -10,9 +9,12 @@
 #include "forms/x11frame.h"
 #endif
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -24,15 +26,9 @@ namespace forms {
 namespace {
 
 Qt::WindowStates toQt(WindowState state) {
-    switch (state) {
-    case WindowState::Minimized:
+    if (state == WindowState::Minimized)
         return Qt::WindowMinimized;
-    case WindowState::Maximized:
-        return Qt::WindowMaximized;
-    case WindowState::Normal:
-        break;
-    }
-    return Qt::WindowNoState;
+    return state == WindowState::Maximized ? Qt::WindowMaximized : Qt::WindowNoState;
 }
 
 WindowState fromQt(Qt::WindowStates states) {
@@ -61,388 +57,263 @@ qint64 monotonicMilliseconds() {
 
 } // namespace
 
-struct Form::Impl {
-    Form& form;
-    FormWidget* widget = new FormWidget;
-
-    // What the program last set, in twips; empty until it sets it.
-    std::optional<float> width;
-    std::optional<float> height;
-    std::optional<float> left;
-    std::optional<float> top;
-    QSizeF screenOverride;
-
-    int applying = 0; // our own calls into Qt: the setter reports once Qt returns
-    ResizeTracker tracker{monotonicMilliseconds,
-                          QSize(toPixels(FrameWidth, dpi()), toPixels(FrameHeight, dpi()))};
-    // The state the program set while the window was hidden, given to Qt as the window shows.
-    // Qt would create the platform window at once for it, and the window system would answer
-    // each state asked for after the window shows, long after the program moved on: a
-    // maximize asked for and undone at load would come back as a maximize of the shown window.
-    std::optional<WindowState> hiddenState;
-
-    bool unloaded = false;
-
-#ifdef MERVANE_X11_FRAME
-    std::unique_ptr<X11FrameWatcher> x11Frame;
-#endif
-
-    explicit Impl(Form& owner) : form(owner) {}
-
-    double dpi() const {
-        return logicalDpi(widget);
-    }
-    WindowState state() const {
-        return hiddenState ? *hiddenState : fromQt(widget->windowState());
-    }
-
-    // The frame's total width and height in twips: the window system's once it is known.
-    QSizeF frame() const {
-        const std::optional<QMargins> known = tracker.frame();
-        if (!known)
-            return {FrameWidth, FrameHeight};
-        return {toTwips(known->left() + known->right(), dpi()),
-                toTwips(known->top() + known->bottom(), dpi())};
-    }
-
-    int clientPixels(float outer, double frame) const {
-        return std::max(1, toPixels(outer - frame, dpi()));
-    }
-
-    QSize wantedSize() const {
-        const QSizeF f = frame();
-        return {width ? clientPixels(*width, f.width()) : widget->width(),
-                height ? clientPixels(*height, f.height()) : widget->height()};
-    }
-
-    // Sends the size the program set to Qt, unless it has it already or the window system has
-    // just refused it.
-    void applySize() {
-        if (state() != WindowState::Normal)
-            return; // kept for the return to the normal state
-        const QSize wanted = wantedSize();
-        if (wanted == widget->size() || tracker.isRefused(wanted, widget->size()))
-            return;
-        if (widget->isVisible())
-            tracker.requested(wanted, widget->size());
-        ++applying;
-        widget->resize(wanted);
-        --applying;
-    }
-
-    // Every position the program sets is asked of the window system, even one Qt believes the
-    // window has already: a window manager places a window that never asked for a position
-    // wherever it likes. Once the frame is known, the client area is placed inside it, so that
-    // Qt's idea of where the client area is stays right and each later size request carries
-    // it; before, the frame's corner is asked for.
-    void applyPosition() {
-        if (!left && !top)
-            return;
-        const double d = dpi();
-        const QPoint wanted(left ? toPixels(*left, d) : widget->x(),
-                            top ? toPixels(*top, d) : widget->y());
-        QWindow* window = widget->windowHandle();
-        const std::optional<QMargins> known = tracker.frame();
-        if (!widget->isVisible() || window == nullptr)
-            widget->move(wanted);
-        else if (known)
-            window->setPosition(wanted + QPoint(known->left(), known->top()));
-        else
-            window->setFramePosition(wanted);
-    }
-
-    // Raises Resize when the size, the frame or the state differs from what was last reported.
-    void report() {
-        if (tracker.needsReport(widget->size(), state()))
-            runHandler(form.resize);
-    }
-
-    QRect workArea() const {
-        const QScreen* screen = widget->screen();
-        return screen != nullptr ? screen->availableGeometry() : QRect();
-    }
-
-    void resized(bool spontaneous) {
-        if (applying > 0)
-            return;
-        if (!spontaneous) {
-            forgetOverriddenSize();
-            report();
-            return;
-        }
-        // Each size the widget takes from the window system is answered once: Qt may hand the
-        // widget a later size than the one the window saw first, and a size the widget never
-        // took must not count as put back.
-        switch (tracker.answered(widget->size(), wantedSize(), state())) {
-        case ResizeTracker::Answer::Leftover:
-            applySize();
-            applyPosition();
-            return;
-        case ResizeTracker::Answer::Overtaken:
-            return; // a later answer brings the size last asked for
-        case ResizeTracker::Answer::Report:
-            break;
-        }
-        forgetOverriddenSize();
-        checkFrame();
-        report();
-    }
-
-    // The player or the window manager gave the window a size the program did not ask for: a
-    // later assignment of only the width (or only the height) must not bring back the other
-    // side as the program last set it.
-    void forgetOverriddenSize() {
-        const QSizeF f = frame();
-        if (width && clientPixels(*width, f.width()) != widget->width())
-            width.reset();
-        if (height && clientPixels(*height, f.height()) != widget->height())
-            height.reset();
-    }
-
-    // The window manager's frame, read once the window is shown and again whenever the window
-    // system moves the window or the window manager changes it (another theme or window
-    // manager). The outer sizes the program set hold whatever the frame: the first frame known
-    // replaces the nominal one, and each change of frame, the client area follows. A window
-    // manager that thins the frame of a window it is about to maximize (openbox) thus changes
-    // nothing the program set, only what the window system is asked for.
-    void checkFrame() {
-        if (applying > 0 || !framedByWindowSystem() || state() != WindowState::Normal)
-            return; // a maximized window may lose its borders for the moment
-        QWindow* window = widget->windowHandle();
-        if (window == nullptr || !window->isExposed())
-            return;
-        if (!tracker.frameReported(frameAround(window)))
-            return;
-        applySize();
-        applyPosition();
-        report();
-    }
-
-    QMargins frameAround(QWindow* window) {
-#ifdef MERVANE_X11_FRAME
-        if (!x11Frame)
-            x11Frame = X11FrameWatcher::watch(window, [this] { checkFrame(); });
-        if (x11Frame && x11Frame->frame())
-            return *x11Frame->frame();
-#endif
-        return window->frameMargins();
-    }
-
-    void moved(bool spontaneous) {
-        if (!spontaneous || applying > 0)
-            return;
-        // The window system's leftovers move the window to where it was maximized, too.
-        if (tracker.isLeftoverPosition(widget->frameGeometry().topLeft()))
-            applyPosition();
-        checkFrame();
-    }
-
-    void stateChanged() {
-        if (applying > 0)
-            return;
-        report();
-    }
-
-    void setState(WindowState wanted) {
-        const WindowState from = state();
-        if (wanted == from)
-            return;
-        if (!widget->isVisible()) {
-            hiddenState = wanted;
-            if (wanted == WindowState::Normal)
-                applySize();
-            report();
-            return;
-        }
-        const QSize restored = widget->normalGeometry().size();
-        ++applying;
-        widget->setWindowState(toQt(wanted));
-        --applying;
-        if (from == WindowState::Maximized && wanted == WindowState::Normal && widget->isVisible())
-            tracker.unmaximized(workArea(), restored);
-        if (wanted == WindowState::Normal)
-            applySize();
-        report();
-    }
-
-    void aboutToShow() {
-        if (!hiddenState)
-            return;
-        const Qt::WindowStates wanted = toQt(*hiddenState);
-        hiddenState.reset();
-        if (fromQt(widget->windowState()) == fromQt(wanted))
-            return;
-        // Already reported when the program set it.
-        ++applying;
-        widget->setWindowState(wanted);
-        --applying;
-    }
-
-    bool unload() {
-        if (unloaded)
-            return true;
-        qint16 cancel = 0;
-        runHandler([&] {
-            if (form.unloadEvent)
-                form.unloadEvent(cancel);
-        });
-        if (cancel != 0)
-            return false;
-        unloaded = true;
-        return true;
-    }
-
-    QSizeF screenTwips() const {
-        if (!screenOverride.isEmpty())
-            return screenOverride;
-        const QScreen* screen = widget->screen();
-        if (screen == nullptr)
-            screen = QGuiApplication::primaryScreen();
-        if (screen == nullptr)
-            return {};
-        const double d = dpi();
-        return {toTwips(screen->geometry().width(), d), toTwips(screen->geometry().height(), d)};
-    }
-};
-
 // The classic look comes first, so that the window and every control are built with the
 // application font they keep.
+QWidget* classicLookFirst() {
+    useClassicLook();
+    return nullptr;
+}
+
 Form::Form()
-    : d([this] {
-          useClassicLook();
-          return std::make_unique<Impl>(*this);
-      }()) {
-    ItemLayer::of(d->widget); // before any interface is made for the window
-    d->widget->resized = [this](bool spontaneous) {
-        d->resized(spontaneous);
-    };
-    d->widget->moved = [this](bool spontaneous) {
-        d->moved(spontaneous);
-    };
-    d->widget->stateChanged = [this] {
-        d->stateChanged();
-    };
-    d->widget->exposed = [this] {
-        d->checkFrame();
-    };
-    d->widget->aboutToShow = [this] {
-        d->aboutToShow();
-    };
-    d->widget->closing = [this] {
-        return d->unload();
-    };
+    : QWidget(classicLookFirst()),
+      m_tracker(monotonicMilliseconds, logicalDpi(this), QSizeF(FrameWidth, FrameHeight)) {
+    ItemLayer::of(this); // before any interface is made for the window
     // Ending the event loop some other way than by closing the window still unloads it.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, d->widget, [this] { d->unload(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { raiseUnload(); });
 }
 
-Form::~Form() {
-#ifdef MERVANE_X11_FRAME
-    d->x11Frame.reset();
-#endif
-    delete d->widget;
-}
+Form::~Form() = default;
 
-QWidget* Form::client() const {
-    return d->widget;
-}
-QWidget* Form::window() const {
-    return d->widget;
-}
-
-quintptr Form::hWnd() const {
-    return static_cast<quintptr>(d->widget->winId());
-}
-
-void Form::setCaption(const QString& caption) {
-    d->widget->setWindowTitle(caption);
-}
-void Form::setIcon(const QIcon& icon) {
-    d->widget->setWindowIcon(icon);
-}
-
-// The value set, as long as the window really has the size it rounds to.
-float Form::width() const {
-    const int real = d->widget->width();
-    const double frame = d->frame().width();
-    if (d->width && d->clientPixels(*d->width, frame) == real)
-        return *d->width;
-    return static_cast<float>(toTwips(real, d->dpi()) + frame);
-}
-
-float Form::height() const {
-    const int real = d->widget->height();
-    const double frame = d->frame().height();
-    if (d->height && d->clientPixels(*d->height, frame) == real)
-        return *d->height;
-    return static_cast<float>(toTwips(real, d->dpi()) + frame);
-}
-
-void Form::setWidth(float twips) {
-    d->width = twips;
-    d->applySize();
-    d->report();
-}
-
-void Form::setHeight(float twips) {
-    d->height = twips;
-    d->applySize();
-    d->report();
-}
-
-float Form::left() const {
-    const int real = d->widget->x();
-    if (d->left && toPixels(*d->left, d->dpi()) == real)
-        return *d->left;
-    return static_cast<float>(toTwips(real, d->dpi()));
-}
-
-float Form::top() const {
-    const int real = d->widget->y();
-    if (d->top && toPixels(*d->top, d->dpi()) == real)
-        return *d->top;
-    return static_cast<float>(toTwips(real, d->dpi()));
-}
-
-void Form::setLeft(float twips) {
-    d->left = twips;
-    d->applyPosition();
-}
-
-void Form::setTop(float twips) {
-    d->top = twips;
-    d->applyPosition();
+double Form::dpi() const {
+    return logicalDpi(this);
 }
 
 WindowState Form::windowState() const {
-    return d->state();
+    return m_hiddenState ? *m_hiddenState : fromQt(QWidget::windowState());
 }
+
+ResizeTracker::Window Form::now() const {
+    return {size(), windowState(), isVisible()};
+}
+
+void Form::carryOut(const ResizeTracker::Commands& commands) {
+    if (commands.askSize) {
+        ++m_applying;
+        QWidget::resize(*commands.askSize);
+        --m_applying;
+    }
+    if (commands.askPosition)
+        applyPosition();
+    if (commands.raiseResize)
+        runHandler(resize);
+}
+
+// Every position the program sets is asked of the window system, even one Qt believes the window
+// has already: a window manager places a window that never asked for a position wherever it
+// likes. Once the frame is known, the client area is placed inside it, so that Qt's idea of where
+// the client area is stays right and each later size request carries it; before, the frame's
+// corner is asked for.
+void Form::applyPosition() {
+    if (!m_left && !m_top)
+        return;
+    const double d = dpi();
+    const QPoint wanted(m_left ? toPixels(*m_left, d) : x(), m_top ? toPixels(*m_top, d) : y());
+    QWindow* window = windowHandle();
+    const std::optional<QMargins> known = m_tracker.frame();
+    if (!isVisible() || window == nullptr)
+        move(wanted);
+    else if (known)
+        window->setPosition(wanted + QPoint(known->left(), known->top()));
+    else
+        window->setFramePosition(wanted);
+}
+
+// The window manager's frame as the window system has it now; none where there is no real one,
+// or before the window is exposed.
+std::optional<QMargins> Form::frameNow() {
+    QWindow* window = windowHandle();
+    if (!framedByWindowSystem() || window == nullptr || !window->isExposed())
+        return std::nullopt;
+#ifdef MERVANE_X11_FRAME
+    if (!m_x11Frame)
+        m_x11Frame = X11FrameWatcher::watch(window, [this] { frameSeen(); });
+    if (m_x11Frame && m_x11Frame->frame())
+        return *m_x11Frame->frame();
+#endif
+    return window->frameMargins();
+}
+
+void Form::frameSeen() {
+    if (m_applying == 0)
+        carryOut(m_tracker.frameSeen(now(), frameNow()));
+}
+
+// The window's exposure is seen on the QWindow, before the widget paints.
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show) {
+        QWindow* window = windowHandle();
+        if (window != m_watched) {
+            if (m_watched != nullptr)
+                m_watched->removeEventFilter(this);
+            m_watched = window;
+            if (window != nullptr)
+                window->installEventFilter(this);
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    // Qt marks the window exposed before it delivers the event.
+    if (watched == m_watched && event->type() == QEvent::Expose)
+        frameSeen();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The state the program set while the window was hidden is given to Qt as the window shows
+// (already reported when the program set it).
+void Form::setVisible(bool visible) {
+    if (visible && !isVisible() && m_hiddenState) {
+        const Qt::WindowStates wanted = toQt(*m_hiddenState);
+        m_hiddenState.reset();
+        if (fromQt(QWidget::windowState()) != fromQt(wanted)) {
+            ++m_applying;
+            QWidget::setWindowState(wanted);
+            --m_applying;
+        }
+    }
+    QWidget::setVisible(visible);
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const bool spontaneous = event->spontaneous();
+    if (m_applying == 0)
+        carryOut(m_tracker.resized(now(), spontaneous, spontaneous ? frameNow() : std::nullopt));
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (event->spontaneous() && m_applying == 0)
+        carryOut(m_tracker.moved(frameGeometry().topLeft(), now(), frameNow()));
+}
+
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_applying == 0)
+        carryOut(m_tracker.stateChanged(now()));
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    event->setAccepted(raiseUnload());
+}
+
+bool Form::raiseUnload() {
+    if (m_unloaded)
+        return true;
+    qint16 cancel = 0;
+    runHandler([&] {
+        if (unloadEvent)
+            unloadEvent(cancel);
+    });
+    if (cancel != 0)
+        return false;
+    m_unloaded = true;
+    return true;
+}
+
+quintptr Form::hWnd() const {
+    return static_cast<quintptr>(winId());
+}
+
+void Form::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+void Form::setIcon(const QIcon& icon) {
+    setWindowIcon(icon);
+}
+
+float Form::width() const {
+    return m_tracker.outerWidth(QWidget::width());
+}
+
+float Form::height() const {
+    return m_tracker.outerHeight(QWidget::height());
+}
+
+void Form::setWidth(float twips) {
+    carryOut(m_tracker.setWidth(twips, now()));
+}
+
+void Form::setHeight(float twips) {
+    carryOut(m_tracker.setHeight(twips, now()));
+}
+
+// The value set, as long as the window really is where it rounds to.
+float Form::left() const {
+    if (m_left && toPixels(*m_left, dpi()) == x())
+        return *m_left;
+    return static_cast<float>(toTwips(x(), dpi()));
+}
+
+float Form::top() const {
+    if (m_top && toPixels(*m_top, dpi()) == y())
+        return *m_top;
+    return static_cast<float>(toTwips(y(), dpi()));
+}
+
+void Form::setLeft(float twips) {
+    m_left = twips;
+    applyPosition();
+}
+
+void Form::setTop(float twips) {
+    m_top = twips;
+    applyPosition();
+}
+
 void Form::setWindowState(WindowState state) {
-    d->setState(state);
+    const WindowState from = windowState();
+    if (state == from)
+        return;
+    const QSize restored = normalGeometry().size();
+    if (isVisible()) {
+        ++m_applying;
+        QWidget::setWindowState(toQt(state));
+        --m_applying;
+    } else {
+        m_hiddenState = state;
+    }
+    const QScreen* screen = this->screen();
+    const QRect workArea = screen != nullptr ? screen->availableGeometry() : QRect();
+    carryOut(m_tracker.stateSet(from, now(), workArea, restored));
+}
+
+QSizeF Form::screenTwips() const {
+    if (!m_screenOverride.isEmpty())
+        return m_screenOverride;
+    const QScreen* screen = this->screen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return {};
+    const double d = dpi();
+    return {toTwips(screen->geometry().width(), d), toTwips(screen->geometry().height(), d)};
 }
 
 float Form::screenWidth() const {
-    return static_cast<float>(d->screenTwips().width());
+    return static_cast<float>(screenTwips().width());
 }
 float Form::screenHeight() const {
-    return static_cast<float>(d->screenTwips().height());
+    return static_cast<float>(screenTwips().height());
 }
 void Form::setScreenSizeOverride(QSizeF twips) {
-    d->screenOverride = twips;
+    m_screenOverride = twips;
 }
 
 void Form::refresh() {
-    d->widget->repaint();
+    repaint();
 }
 
 void Form::loadAndShow() {
     runHandler(load);
-    d->widget->show();
+    show();
 }
 
 bool Form::unload() {
-    if (!d->unload())
+    if (!raiseUnload())
         return false;
-    d->widget->hide();
+    hide();
     return true;
 }
 

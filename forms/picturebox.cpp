@@ -1,33 +1,40 @@
 #include "forms/controls.h"
 
+#include "forms/fatal.h"
 #include "forms/itemlayer.h"
-#include "forms/pictureboxwidget.h"
+
+#include <QMouseEvent>
 
 namespace forms {
 
-namespace {
-PictureBoxWidget* box(const WindowedControl& control) {
-    return static_cast<PictureBoxWidget*>(control.widget());
-}
-} // namespace
-
-PictureBox::PictureBox(Container& parent)
-    : WindowedControl(new PictureBoxWidget(clientOf(parent))) {
-    ItemLayer::of(client()); // before any interface is made for the client
-    box(*this)->clicked = [this] {
-        if (click)
-            click();
-    };
-}
-
-QWidget* PictureBox::client() const {
-    const PictureBoxWidget* w = box(*this);
-    return w ? w->client() : nullptr;
+// A picture box paints its whole area in its back colour, given or not. That makes it opaque to
+// Qt: a repaint of the window leaves its valid contents alone, and moving it (the list, as it
+// scrolls) shifts the pixels already drawn and paints only the strip that comes into view.
+PictureBox::PictureBox(Container& parent) : Windowed(parent.client()), m_client(new QWidget(this)) {
+    setFrameStyle(QFrame::NoFrame);
+    setAutoFillBackground(true);
+    ItemLayer::of(m_client); // before any interface is made for the client
 }
 
 void PictureBox::setBorder(bool border) {
-    if (PictureBoxWidget* w = box(*this))
-        w->setBorder(border);
+    // One sunken line, drawn inside the box's own size.
+    setFrameStyle(border ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+    setLineWidth(1);
+    m_client->setGeometry(contentsRect());
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    m_client->setGeometry(contentsRect());
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    event->setAccepted(event->button() == Qt::LeftButton);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        runHandler(click);
 }
 
 } // namespace forms

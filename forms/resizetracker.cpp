@@ -1,5 +1,7 @@
 #include "forms/resizetracker.h"
 
+#include "forms/twips.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -19,15 +21,171 @@ constexpr long MaxPutBacks = 3;
 
 } // namespace
 
-ResizeTracker::ResizeTracker(Clock clock, QSize nominalFrame)
-    : m_clock(std::move(clock)), m_nominalFrame(nominalFrame) {}
+ResizeTracker::ResizeTracker(Clock clock, double dpi, QSizeF nominalFrame)
+    : m_clock(std::move(clock)), m_dpi(dpi), m_nominalFrame(nominalFrame) {}
 
-void ResizeTracker::requested(QSize size, QSize from) {
-    m_pending.push_back({size, from, m_clock()});
+ResizeTracker::Commands ResizeTracker::setWidth(float twips, const Window& now) {
+    m_width = twips;
+    return sizeSet(now);
+}
+
+ResizeTracker::Commands ResizeTracker::setHeight(float twips, const Window& now) {
+    m_height = twips;
+    return sizeSet(now);
+}
+
+ResizeTracker::Commands ResizeTracker::sizeSet(const Window& now) {
+    Commands commands;
+    askWanted(now, commands);
+    report(now, commands);
+    return commands;
+}
+
+ResizeTracker::Commands ResizeTracker::stateSet(WindowState from, const Window& now, QRect workArea,
+                                                QSize restored) {
+    Commands commands;
+    if (now.shown && from == WindowState::Maximized && now.state == WindowState::Normal)
+        unmaximized(workArea, restored);
+    askWanted(now, commands);
+    report(now, commands);
+    return commands;
+}
+
+ResizeTracker::Commands ResizeTracker::resized(const Window& now, bool spontaneous,
+                                               std::optional<QMargins> frame) {
+    Commands commands;
+    if (spontaneous) {
+        // Each size the widget takes from the window system is answered once: Qt may hand the
+        // widget a later size than the one the window saw first, and a size the widget never
+        // took must not count as put back.
+        switch (answered(now.client, wantedSize(now.client), now.state)) {
+        case Answer::Leftover:
+            askWanted(now, commands);
+            commands.askPosition = true;
+            return commands;
+        case Answer::Overtaken:
+            return commands; // a later answer brings the size last asked for
+        case Answer::Report:
+            break;
+        }
+    }
+    forgetOverridden(now.client);
+    if (spontaneous)
+        checkFrame(now, frame, commands);
+    report(now, commands);
+    return commands;
+}
+
+// The window system's leftovers move the window to where it was maximized, too.
+ResizeTracker::Commands ResizeTracker::moved(QPoint framePosition, const Window& now,
+                                             std::optional<QMargins> frame) {
+    Commands commands;
+    commands.askPosition = isLeftoverPosition(framePosition);
+    checkFrame(now, frame, commands);
+    return commands;
+}
+
+ResizeTracker::Commands ResizeTracker::frameSeen(const Window& now, std::optional<QMargins> frame) {
+    Commands commands;
+    checkFrame(now, frame, commands);
+    return commands;
+}
+
+ResizeTracker::Commands ResizeTracker::stateChanged(const Window& now) {
+    Commands commands;
+    report(now, commands);
+    return commands;
+}
+
+// The size the program set, unless the window has it already or the window system has just
+// refused it; a window that is not normal keeps it for its return to the normal state.
+void ResizeTracker::askWanted(const Window& now, Commands& commands) {
+    if (now.state != WindowState::Normal)
+        return;
+    const QSize wanted = wantedSize(now.client);
+    if (wanted == now.client || isRefused(wanted, now.client))
+        return;
+    if (now.shown)
+        m_pending.push_back({wanted, now.client, m_clock()});
     // A window manager on its way back from maximized may restore any size it was asked for on
     // the way, even one it has granted and replaced since.
-    if (m_unmaximize)
-        m_unmaximize->restored.push_back(size);
+    if (now.shown && m_unmaximize)
+        m_unmaximize->restored.push_back(wanted);
+    commands.askSize = wanted;
+}
+
+// Resize once per distinct size, frame and state; a size asked for is the window's at once.
+void ResizeTracker::report(const Window& now, Commands& commands) {
+    const Reported reported{commands.askSize.value_or(now.client), framePixels(), now.state};
+    if (m_reported == reported)
+        return;
+    m_reported = reported;
+    commands.raiseResize = true;
+}
+
+// The window manager's frame, read once the window is shown and again whenever the window
+// system moves the window or the window manager changes it (another theme or window manager).
+// The outer sizes the program set hold whatever the frame: the first frame known replaces the
+// nominal one, and at each change of frame the client area follows. A window manager that thins
+// the frame of a window it is about to maximize (openbox) thus changes nothing the program set,
+// only what the window system is asked for. A maximized window may lose its borders for the
+// moment: its frame is not taken.
+void ResizeTracker::checkFrame(const Window& now, std::optional<QMargins> frame,
+                               Commands& commands) {
+    if (!frame || now.state != WindowState::Normal || m_frame == frame)
+        return;
+    m_frame = frame;
+    askWanted(now, commands);
+    commands.askPosition = true;
+    report(now, commands);
+}
+
+// The player or the window manager gave the window a size the program did not ask for: a later
+// assignment of only the width (or only the height) must not bring back the other side as the
+// program last set it.
+void ResizeTracker::forgetOverridden(QSize client) {
+    const QSizeF f = frameTwips();
+    if (m_width && clientPixels(*m_width, f.width()) != client.width())
+        m_width.reset();
+    if (m_height && clientPixels(*m_height, f.height()) != client.height())
+        m_height.reset();
+}
+
+QSize ResizeTracker::wantedSize(QSize client) const {
+    const QSizeF f = frameTwips();
+    return {m_width ? clientPixels(*m_width, f.width()) : client.width(),
+            m_height ? clientPixels(*m_height, f.height()) : client.height()};
+}
+
+int ResizeTracker::clientPixels(float outer, double frame) const {
+    return std::max(1, toPixels(outer - frame, m_dpi));
+}
+
+float ResizeTracker::outerWidth(int clientWidth) const {
+    const double frame = frameTwips().width();
+    if (m_width && clientPixels(*m_width, frame) == clientWidth)
+        return *m_width;
+    return static_cast<float>(toTwips(clientWidth, m_dpi) + frame);
+}
+
+float ResizeTracker::outerHeight(int clientHeight) const {
+    const double frame = frameTwips().height();
+    if (m_height && clientPixels(*m_height, frame) == clientHeight)
+        return *m_height;
+    return static_cast<float>(toTwips(clientHeight, m_dpi) + frame);
+}
+
+QSizeF ResizeTracker::frameTwips() const {
+    if (!m_frame)
+        return m_nominalFrame;
+    return {toTwips(m_frame->left() + m_frame->right(), m_dpi),
+            toTwips(m_frame->top() + m_frame->bottom(), m_dpi)};
+}
+
+QSize ResizeTracker::framePixels() const {
+    if (!m_frame)
+        return {toPixels(m_nominalFrame.width(), m_dpi), toPixels(m_nominalFrame.height(), m_dpi)};
+    return {m_frame->left() + m_frame->right(), m_frame->top() + m_frame->bottom()};
 }
 
 void ResizeTracker::unmaximized(QRect workArea, QSize restored) {
@@ -51,7 +209,7 @@ void ResizeTracker::unmaximized(QRect workArea, QSize restored) {
 bool ResizeTracker::isLeftover(QSize size, QSize wanted) const {
     if (!m_unmaximize || size == wanted)
         return false;
-    const QSize filled = m_unmaximize->workArea.size() - frameSize();
+    const QSize filled = m_unmaximize->workArea.size() - framePixels();
     const std::vector<QSize>& restored = m_unmaximize->restored;
     const bool restoredWidth = std::any_of(restored.begin(), restored.end(),
                                            [&](QSize r) { return r.width() == size.width(); });
@@ -118,33 +276,12 @@ bool ResizeTracker::isLeftoverPosition(QPoint frame) const {
     if (!m_unmaximize)
         return false;
     const QPoint offset = frame - m_unmaximize->workArea.topLeft();
-    const QSize borders = frameSize();
+    const QSize borders = framePixels();
     return std::abs(offset.x()) <= borders.width() && std::abs(offset.y()) <= borders.height();
 }
 
 bool ResizeTracker::isRefused(QSize request, QSize current) const {
     return m_refusal && m_refusal->request == request && m_refusal->actual == current;
-}
-
-bool ResizeTracker::frameReported(QMargins frame) {
-    if (m_frame == frame)
-        return false;
-    m_frame = frame;
-    return true;
-}
-
-QSize ResizeTracker::frameSize() const {
-    if (!m_frame)
-        return m_nominalFrame;
-    return {m_frame->left() + m_frame->right(), m_frame->top() + m_frame->bottom()};
-}
-
-bool ResizeTracker::needsReport(QSize client, WindowState state) {
-    const Reported now{client, frameSize(), state};
-    if (m_reported == now)
-        return false;
-    m_reported = now;
-    return true;
 }
 
 } // namespace forms

@@ -1,23 +1,30 @@
 #pragma once
-// What the program asked of the window system against what the window system answers, kept
-// apart from any widget so that each decision can be tested as a sequence of events.
+// Every decision about the window's size, position and Resize events, kept apart from any widget
+// so that each can be tested as a sequence of events: the program's assignments and the window
+// system's answers go in, the commands come out (ask for a size, ask for the position again,
+// raise Resize), which the form only carries out.
 //
 // Qt assumes a requested size at once; the window system answers later, and may put another
 // size in its place. The tracker tells apart, for each answer: the echo of the program's own
 // request (nothing to raise), an answer to an earlier request that a later one overtook (wait
 // for the later one), what the window system had queued for a window the program has just
-// turned back from maximized (ask for the program's size again), and a size nobody asked for
-// (raise Resize, once). It also keeps the window manager's frame, once known, and what was last
-// reported, so that each distinct size, frame and state is reported exactly once.
+// turned back from maximized (ask for the program's size and place again), and a size nobody
+// asked for (raise Resize, once). A size the window system refused is not asked for again while
+// the window keeps the size put in its place, and a side the player or the window manager
+// changed is forgotten, so that setting the other side alone does not bring it back. It keeps
+// the window manager's frame, once known, and what was last reported, so that each distinct
+// size, frame and state is reported exactly once.
 //
-// Sizes are the client area in logical pixels. The clock (monotonic milliseconds) only bounds
-// how long a request may wait for its answer: no decision between a player's resize and the
-// window system's leftovers depends on when an answer comes.
+// The program's sizes are outer sizes in twips; the window's are its client area in logical
+// pixels. The clock (monotonic milliseconds) only bounds how long a request may wait for its
+// answer: no decision between a player's resize and the window system's leftovers depends on
+// when an answer comes.
 
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 
 #include <functional>
 #include <optional>
@@ -31,43 +38,46 @@ class ResizeTracker {
 public:
     using Clock = std::function<qint64()>;
 
-    enum class Answer {
-        Report,    // raise Resize if size, frame or state differ from what was last reported
-        Overtaken, // an earlier request's answer; the answer to the last one is on its way
-        Leftover,  // queued for the maximized window: ask for the program's size again
+    // The window as it is when an event comes.
+    struct Window {
+        QSize client;
+        WindowState state = WindowState::Normal;
+        bool shown = true;
     };
 
-    // nominalFrame: the frame's total width and height assumed until the real one is known.
-    ResizeTracker(Clock clock, QSize nominalFrame);
+    // What the form carries out, in this order.
+    struct Commands {
+        std::optional<QSize> askSize; // the client size to ask for
+        bool askPosition = false;     // ask for the program's position again
+        bool raiseResize = false;
+    };
 
-    // The program asks for this client size; the window has `from`.
-    void requested(QSize size, QSize from);
-    // The program turned the maximized window back into a normal one. `workArea` is the screen's
-    // area for windows, `restored` the size the window system keeps for the normal window (or
-    // any size asked for and not answered yet). What
-    // an earlier un-maximize left queued may still come: it is kept until the window system
-    // answers with a size of the player's.
-    void unmaximized(QRect workArea, QSize restored);
-    // The window system reports this client size. `wanted` is the size the program wants
-    // (empty when it never set one), `state` the window's state.
-    Answer answered(QSize size, QSize wanted, WindowState state);
-    // Whether the window system moved the window's frame to where it had it maximized: the
-    // program's position must be asked for again.
-    bool isLeftoverPosition(QPoint frame) const;
-    // Whether asking for this size again, at this real size, would only be refused again.
-    bool isRefused(QSize request, QSize current) const;
+    // nominalFrame: the frame's total width and height in twips, assumed until the real one is
+    // known.
+    ResizeTracker(Clock clock, double dpi, QSizeF nominalFrame);
 
-    // The frame the window system reports around the client area. Returns true when it differs
-    // from the one known (the first one always does): the program's outer sizes must then be
-    // asked for again with it.
-    bool frameReported(QMargins frame);
+    // The program's assignments of the outer width and height.
+    Commands setWidth(float twips, const Window& now);
+    Commands setHeight(float twips, const Window& now);
+    // The program set the state and the window has it; before, it was `from`. `workArea` is
+    // the screen's area for windows, `restored` the size Qt kept for the normal window.
+    Commands stateSet(WindowState from, const Window& now, QRect workArea, QSize restored);
+
+    // The window system's answers. `frame`, where given, is the frame the window system reports
+    // around the client area now (none offscreen, or before the window is exposed).
+    Commands resized(const Window& now, bool spontaneous, std::optional<QMargins> frame);
+    Commands moved(QPoint framePosition, const Window& now, std::optional<QMargins> frame);
+    Commands frameSeen(const Window& now, std::optional<QMargins> frame);
+    Commands stateChanged(const Window& now);
+
+    // The outer size in twips: the value the program set, as long as the window really has the
+    // size it rounds to.
+    float outerWidth(int clientWidth) const;
+    float outerHeight(int clientHeight) const;
     std::optional<QMargins> frame() const { return m_frame; }
 
-    // Whether Resize must be raised for the window as it is now; true once per distinct size,
-    // frame and state.
-    bool needsReport(QSize client, WindowState state);
-
 private:
+    enum class Answer { Report, Overtaken, Leftover };
     struct Request {
         QSize size;
         QSize from;
@@ -89,12 +99,30 @@ private:
         friend bool operator==(const Reported&, const Reported&) = default;
     };
 
-    bool isLeftover(QSize size, QSize wanted) const;
+    Commands sizeSet(const Window& now);
+    void askWanted(const Window& now, Commands& commands);
+    void report(const Window& now, Commands& commands);
+    void checkFrame(const Window& now, std::optional<QMargins> frame, Commands& commands);
+    void forgetOverridden(QSize client);
+    QSize wantedSize(QSize client) const;
+    int clientPixels(float outer, double frame) const;
+    QSizeF frameTwips() const;
+    QSize framePixels() const;
+
+    void unmaximized(QRect workArea, QSize restored);
+    Answer answered(QSize size, QSize wanted, WindowState state);
     Answer answerToRequests(QSize size);
-    QSize frameSize() const;
+    bool isLeftover(QSize size, QSize wanted) const;
+    bool isLeftoverPosition(QPoint frame) const;
+    bool isRefused(QSize request, QSize current) const;
 
     Clock m_clock;
-    QSize m_nominalFrame;
+    double m_dpi;
+    QSizeF m_nominalFrame;
+    // What the program last set, in twips; empty until it sets it, or once the window system
+    // replaced it.
+    std::optional<float> m_width;
+    std::optional<float> m_height;
     std::vector<Request> m_pending;
     std::optional<Request> m_lastGranted; // until the window system changes the size itself
     std::optional<Refusal> m_refusal;

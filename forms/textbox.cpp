@@ -1,98 +1,165 @@
 #include "forms/controls.h"
 
+#include "codepage/cp1252.h"
+#include "forms/fatal.h"
 #include "forms/singleline.h"
-#include "forms/textboxwidget.h"
+#include "forms/accessible.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QVariant>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace forms {
 
 namespace {
 
-TextBoxWidget* edit(const WindowedControl& control) {
-    return static_cast<TextBoxWidget*>(control.widget());
+// The code KeyPress sees for a key, or none for keys that are not characters (arrows, Tab,
+// shortcuts).
+std::optional<qint16> keyAsciiOf(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return KeyAsciiEnter;
+    case Qt::Key_Backspace:
+        return KeyAsciiBackspace;
+    case Qt::Key_Escape:
+        return KeyAsciiEscape;
+    default:
+        break;
+    }
+    const QString text = event.text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return std::nullopt;
+    return static_cast<qint16>(mervane::cp1252::codeOf(text.at(0)));
 }
+
+// The key that types the character of a code a KeyPress handler put in place of another.
+QKeyEvent replacementKey(const QKeyEvent& original, qint16 code) {
+    switch (code) {
+    case KeyAsciiEnter:
+        return QKeyEvent(original.type(), Qt::Key_Return, Qt::NoModifier);
+    case KeyAsciiBackspace:
+        return QKeyEvent(original.type(), Qt::Key_Backspace, Qt::NoModifier);
+    case KeyAsciiEscape:
+        return QKeyEvent(original.type(), Qt::Key_Escape, Qt::NoModifier);
+    default:
+        return QKeyEvent(original.type(), Qt::Key_unknown, Qt::NoModifier,
+                         QString(mervane::cp1252::charOf(code)));
+    }
+}
+
+// Reasons that say the window or a popup menu took the focus away for a while, not that the
+// player left the field.
+bool isPassing(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+// The field of a window that has had GotFocus without LostFocus since: the one that gets the
+// focus back when the window is activated again or a popup closes. Kept by the window.
+constexpr char FieldWithFocus[] = "formsFieldWithFocus";
+
+QObject* fieldWithFocus(const QWidget& field) {
+    return field.window()->property(FieldWithFocus).value<QPointer<QObject>>().data();
+}
+
+void setFieldWithFocus(QWidget& field, QObject* focused) {
+    field.window()->setProperty(FieldWithFocus, QVariant::fromValue(QPointer<QObject>(focused)));
+}
+
+// The framework's longest text: a 16-bit length.
+constexpr int MaxLength = std::numeric_limits<qint16>::max();
 
 } // namespace
 
-TextBox::TextBox(Container& parent) : WindowedControl(new TextBoxWidget(clientOf(parent))) {
-    TextBoxWidget* w = edit(*this);
-    w->setFrame(false);
-    w->setMaxLength(Int16Max);
-    w->setValidator(new SingleLineValidator(w));
-    w->keyPressed = [this](qint16& keyAscii) {
-        if (keyPress)
-            keyPress(keyAscii);
-    };
-    w->focusGained = [this] {
-        if (gotFocus)
-            gotFocus();
-    };
-    w->focusLost = [this] {
-        if (lostFocus)
-            lostFocus();
-    };
-}
-
-QString TextBox::text() const {
-    const TextBoxWidget* w = edit(*this);
-    return w ? w->text() : QString();
+TextBox::TextBox(QWidget* parent) : Windowed(parent) {
+    installAccessibility();
+    setFrame(false);
+    QLineEdit::setMaxLength(MaxLength);
+    setValidator(new SingleLineValidator(this));
 }
 
 void TextBox::setText(const QString& text) {
-    TextBoxWidget* w = edit(*this);
-    if (w == nullptr)
-        return;
-    w->setText(text);
+    QLineEdit::setText(text);
     // The framework puts the caret at the start of a text the program sets, so a field the
     // player is not in shows its text from the beginning (a long title is cut at its end, not at
     // its start). A field being typed in keeps the caret at the end, where typing goes on.
-    if (!w->hasFocus())
-        w->setCursorPosition(0);
+    if (!hasFocus())
+        setCursorPosition(0);
 }
 
 int TextBox::selStart() const {
-    const TextBoxWidget* w = edit(*this);
-    if (w == nullptr)
-        return 0;
-    return w->hasSelectedText() ? w->selectionStart() : w->cursorPosition();
+    return hasSelectedText() ? selectionStart() : cursorPosition();
 }
 
 void TextBox::setSelStart(int start) {
-    if (TextBoxWidget* w = edit(*this))
-        w->setCursorPosition(std::clamp(start, 0, int(w->text().size())));
+    setCursorPosition(std::clamp(start, 0, int(text().size())));
 }
 
 int TextBox::selLength() const {
-    const TextBoxWidget* w = edit(*this);
-    return w ? int(w->selectedText().size()) : 0;
+    return int(selectedText().size());
 }
 
 void TextBox::setSelLength(int length) {
-    TextBoxWidget* w = edit(*this);
-    if (w == nullptr)
-        return;
     const int start = selStart();
-    const int clamped = std::clamp(length, 0, int(w->text().size()) - start);
+    const int clamped = std::clamp(length, 0, int(text().size()) - start);
     if (clamped == 0)
-        w->setCursorPosition(start);
+        setCursorPosition(start);
     else
-        w->setSelection(start, clamped);
+        setSelection(start, clamped);
 }
 
 void TextBox::setMaxLength(int length) {
-    if (TextBoxWidget* w = edit(*this))
-        w->setMaxLength(length <= 0 ? Int16Max : std::min<int>(length, Int16Max));
+    QLineEdit::setMaxLength(length <= 0 ? MaxLength : std::min(length, MaxLength));
 }
 
 void TextBox::setAlignment(Qt::Alignment alignment) {
-    if (TextBoxWidget* w = edit(*this))
-        w->setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    QLineEdit::setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
 }
 
-void TextBox::setBorder(bool border) {
-    if (TextBoxWidget* w = edit(*this))
-        w->setFrame(border);
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    const std::optional<qint16> code = keyAsciiOf(*event);
+    if (!code || !keyPress) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    qint16 keyAscii = *code;
+    runHandler([&] { keyPress(keyAscii); });
+    if (keyAscii == *code) {
+        QLineEdit::keyPressEvent(event);
+    } else if (keyAscii > 0 && keyAscii <= 255) {
+        QKeyEvent replaced = replacementKey(*event, keyAscii);
+        QLineEdit::keyPressEvent(&replaced);
+        event->setAccepted(replaced.isAccepted());
+    } else {
+        // 0 cancels the key; codes outside the code page have no character to type.
+        event->accept();
+    }
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+    const bool gained = !isPassing(event->reason()) || fieldWithFocus(*this) != this;
+    // Before the line edit selects its text on Tab.
+    if (gained)
+        reportFocusEarly(this);
+    QLineEdit::focusInEvent(event);
+    if (!gained)
+        return;
+    setFieldWithFocus(*this, this);
+    runHandler(gotFocus);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (isPassing(event->reason()))
+        return;
+    if (fieldWithFocus(*this) == this)
+        setFieldWithFocus(*this, nullptr);
+    runHandler(lostFocus);
 }
 
 } // namespace forms

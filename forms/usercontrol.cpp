@@ -1,13 +1,10 @@
 #include "forms/usercontrol.h"
 
-#include <QWidget>
-
 #include <string>
 
 namespace forms {
 
-UserControl::UserControl(Container& parent, QSizeF designSizeTwips)
-    : QObject(clientOf(parent)), WindowedControl(new QWidget(clientOf(parent))) {
+UserControl::UserControl(Container& parent, QSizeF designSizeTwips) : Windowed(parent.client()) {
     setGeometry(0, 0, float(designSizeTwips.width()), float(designSizeTwips.height()));
     setVisible(false);
 }

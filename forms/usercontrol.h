@@ -6,19 +6,18 @@
 #include "forms/control.h"
 
 #include <QMetaObject>
-#include <QObject>
 #include <QSizeF>
+#include <QWidget>
 
 #include <stdexcept>
 #include <utility>
 
 namespace forms {
 
-class UserControl : public QObject, public WindowedControl {
+class UserControl : public Windowed<QWidget> {
     Q_OBJECT
 public:
-    // Placed at 0,0 with its design size in twips; invisible unless shown. Owned by the
-    // container, as its widget is: it goes with the container unless deleted before.
+    // Placed at 0,0 with its design size in twips; invisible unless shown.
     UserControl(Container& parent, QSizeF designSizeTwips);
 };
 

@@ -1,124 +1,51 @@
 #include "forms/controls.h"
 
+#include "forms/classiclook.h"
 #include "forms/fatal.h"
-#include "forms/scrollbarwidget.h"
 
-#include <algorithm>
+#include <QSignalBlocker>
+#include <QWheelEvent>
+
+#include <limits>
 
 namespace forms {
 
-namespace {
-ScrollBarWidget* bar(const WindowedControl& control) {
-    return static_cast<ScrollBarWidget*>(control.widget());
-}
-} // namespace
-
-VScrollBar::VScrollBar(Container& parent) : WindowedControl(new ScrollBarWidget(clientOf(parent))) {
-    ScrollBarWidget* w = bar(*this);
-    QObject::connect(w, &QScrollBar::valueChanged, w, [this](int value) { playerMoved(value); });
-    QObject::connect(w, &QScrollBar::sliderPressed, w, [this] { m_dragStart = m_value; });
-    QObject::connect(w, &QScrollBar::sliderReleased, w, [this] { playerReleased(); });
-    syncWidget();
-}
-
-qint16 VScrollBar::value() const {
-    return m_value;
+VScrollBar::VScrollBar(Container& parent) : Windowed(parent.client(), Qt::Vertical) {
+    setFocusPolicy(Qt::ClickFocus);
+    setStyle(scrollBarStyle(this));
+    QScrollBar::setRange(0, std::numeric_limits<qint16>::max());
+    setPageStep(1);
+    connect(this, &QScrollBar::valueChanged, this,
+            [this] { runHandler(isSliderDown() ? scroll : change); });
+    connect(this, &QScrollBar::sliderPressed, this, [this] { m_dragStart = QScrollBar::value(); });
+    connect(this, &QScrollBar::sliderReleased, this, [this] {
+        if (QScrollBar::value() != m_dragStart)
+            runHandler(change);
+    });
 }
 
-void VScrollBar::setValue(qint16 value) {
-    const qint16 clamped = std::clamp(value, std::min(m_min, m_max), std::max(m_min, m_max));
-    if (clamped == m_value)
-        return;
-    m_value = clamped;
-    syncWidget();
-    raiseChange();
-}
-
-qint16 VScrollBar::min() const {
-    return m_min;
-}
-
-void VScrollBar::setMin(qint16 min) {
-    m_min = min;
-    const qint16 old = m_value;
-    m_value = std::clamp(m_value, std::min(m_min, m_max), std::max(m_min, m_max));
-    syncWidget();
-    if (m_value != old)
-        raiseChange();
-}
-
-qint16 VScrollBar::max() const {
-    return m_max;
-}
-
-void VScrollBar::setMax(qint16 max) {
-    m_max = max;
-    const qint16 old = m_value;
-    m_value = std::clamp(m_value, std::min(m_min, m_max), std::max(m_min, m_max));
-    syncWidget();
-    if (m_value != old)
-        raiseChange();
-}
-
-qint16 VScrollBar::smallChange() const {
-    return m_smallChange;
-}
-
-void VScrollBar::setSmallChange(qint16 step) {
-    m_smallChange = step;
-    syncWidget();
-}
-
-qint16 VScrollBar::largeChange() const {
-    return m_largeChange;
-}
-
-void VScrollBar::setLargeChange(qint16 step) {
-    m_largeChange = step;
-    syncWidget();
-}
-
-// Qt knows no range whose maximum is below its minimum. Such a range is shown negated, so that
-// the top of the bar is still the minimum and the down arrow still moves towards the maximum.
-int VScrollBar::sign() const {
-    return m_max < m_min ? -1 : 1;
-}
-
-void VScrollBar::syncWidget() {
-    ScrollBarWidget* w = bar(*this);
-    if (w == nullptr)
-        return;
-    const int s = sign();
-    m_syncing = true;
-    w->setRange(s * m_min, s * m_max);
-    w->setSingleStep(m_smallChange);
-    w->setPageStep(std::max<int>(0, m_largeChange));
-    w->setValue(s * m_value);
-    m_syncing = false;
-}
-
-void VScrollBar::playerMoved(int widgetValue) {
-    if (m_syncing)
-        return;
-    const auto value = static_cast<qint16>(sign() * widgetValue);
-    if (value == m_value)
-        return;
-    m_value = value;
-    const ScrollBarWidget* w = bar(*this);
-    if (w != nullptr && w->isSliderDown()) {
-        runHandler(scroll);
+// Qt brings the value into the new range itself (and signals it); only a change of sign, where
+// every value Qt holds changes meaning, is done with the signals held back.
+void VScrollBar::setRange16(qint16 min, qint16 max) {
+    const int sign = max < min ? -1 : 1;
+    if (sign == m_sign) {
+        setRange(sign * min, sign * max);
         return;
     }
-    raiseChange();
+    const qint16 old = value();
+    {
+        const QSignalBlocker quiet(this);
+        m_sign = sign;
+        setRange(sign * min, sign * max);
+        QScrollBar::setValue(sign * old);
+    }
+    if (value() != old)
+        runHandler(change);
 }
 
-void VScrollBar::playerReleased() {
-    if (m_value != m_dragStart)
-        raiseChange();
-}
-
-void VScrollBar::raiseChange() {
-    runHandler(change);
+// Left to the parent, so that nothing but the hook turns the wheel into scrolling.
+void VScrollBar::wheelEvent(QWheelEvent* event) {
+    event->ignore();
 }
 
 } // namespace forms

@@ -9,7 +9,7 @@
 
 namespace forms {
 
-WindowlessControl::WindowlessControl(Container& parent) : m_layer(ItemLayer::of(clientOf(parent))) {
+WindowlessControl::WindowlessControl(Container& parent) : m_layer(ItemLayer::of(parent.client())) {
     m_layer->add(this);
 }
 
@@ -39,9 +39,10 @@ void WindowlessControl::repaint() const {
 }
 
 void WindowlessControl::applyGeometry() {
-    const double d = dpi();
-    const QRect moved(toPixels(left(), d), toPixels(top(), d), std::max(0, toPixels(width(), d)),
-                      std::max(0, toPixels(height(), d)));
+    const QWidget* client = container();
+    if (client == nullptr)
+        return;
+    const QRect moved = pixelsIn(*client);
     if (moved == m_rect)
         return;
     repaint();
@@ -49,9 +50,22 @@ void WindowlessControl::applyGeometry() {
     repaint();
 }
 
-void WindowlessControl::applyVisible(bool /*visible*/) {
+void WindowlessControl::setVisible(bool visible) {
+    m_visible = visible;
     if (m_layer)
         m_layer->repaint(m_rect);
+}
+
+void WindowlessControl::setBold(bool bold) {
+    if (isBold() == bold)
+        return;
+    QFont changed = font();
+    changed.setWeight(bold ? QFont::Bold : QFont::Normal);
+    applyFont(changed);
+}
+
+bool WindowlessControl::isBold() const {
+    return font().weight() >= QFont::DemiBold;
 }
 
 void WindowlessControl::setToolTip(const QString& tip) {

@@ -23,17 +23,21 @@ class WindowlessControl : public Control {
 public:
     ~WindowlessControl() override;
 
-    void setToolTip(const QString& tip) override;
-    QString toolTip() const override { return m_toolTip; }
-    void setBackColor(const QColor& colour) override;
-    QColor backColor() const override;
-    void setForeColor(const QColor& colour) override;
-    QColor foreColor() const override;
-    void setFont(const FontSpec& font) override;
-    QFont font() const override; // its own, or its container's
-    void setCursor(const QCursor& cursor) override;
+    void setToolTip(const QString& tip);
+    QString toolTip() const { return m_toolTip; }
+    void setBackColor(const QColor& colour);
+    QColor backColor() const;
+    void setForeColor(const QColor& colour);
+    QColor foreColor() const;
+    void setFont(const FontSpec& font);
+    QFont font() const; // its own, or its container's
+    void setCursor(const QCursor& cursor);
     const std::optional<QCursor>& cursor() const { return m_cursor; }
-    void zOrderBack() override; // under every other item of its container
+    void zOrderBack(); // under every other item of its container
+    void setBold(bool bold);
+    bool isBold() const;
+    bool isVisible() const { return m_visible; } // its own flag, as set
+    void setVisible(bool visible);
     QRect pixelRect() const override { return m_rect; }
     QAccessibleInterface* accessibleInterface() const override;
 
@@ -64,8 +68,7 @@ public:
 protected:
     explicit WindowlessControl(Container& parent);
     void applyGeometry() override;
-    void applyVisible(bool visible) override;
-    void applyFont(const QFont& font) override;
+    void applyFont(const QFont& font);
     // The font changed (its own or, when it has none, its container's).
     virtual void fontChanged() {}
 
@@ -85,6 +88,7 @@ private:
     QString m_toolTip;
     QString m_accessibleName;
     QString m_accessibleDescription;
+    bool m_visible = true;
     bool m_accessibleHidden = false;
     mutable QAccessible::Id m_accessibleId = 0; // 0: no interface made yet
 };

@@ -13,6 +13,8 @@ platform::Handle HookHandle = 0;
 
 namespace {
 
+// The hook procedure is called by the system with no context of ours: the control it hands the
+// wheel to is found here.
 QPointer<QObject>& registeredWheel() {
     static QPointer<QObject> wheel;
     return wheel;
@@ -36,10 +38,10 @@ void callWheelMoved(platform::Msg& msg) {
     QObject* wheel = registeredWheel();
     if (!wheel)
         return;
-    // Delta is the handler's own working variable (it leaves the new scroll value in it), so it
-    // is a copy of the low 32 bits of wParam: the message goes on to the thread's dispatch as it
-    // came, and a pointer-sized wParam is never written through a 32-bit reference.
-    qint32 delta = static_cast<qint32>(static_cast<quint32>(msg.wParam & 0xFFFFFFFFu));
+    // A copy of the low 32 bits of wParam (the amount in the upper half gives the sign): the
+    // message goes on to the thread's dispatch as it came, and a pointer-sized wParam is never
+    // written through a 32-bit reference.
+    auto delta = static_cast<qint32>(static_cast<quint32>(msg.wParam));
     qint32 shift = qint16{0};
     // No error escapes into the system's hook call: a control that cannot take the call is
     // reported by the framework.

@@ -1,6 +1,7 @@
 #include "window/accessibility.h"
 
 #include "forms/accessible.h"
+#include "window/design.h"
 #include "window/frmtalbry.h"
 #include "window/layout.h"
 
@@ -38,7 +39,7 @@ void nameForAccessibility(FrmTalbry& form) {
     // The tooltips already say in French what these are for.
     name(form.LblTxt1, QStringLiteral("Code"), form.LblTxt1.toolTip());
     form.LblCode.setAccessibleDescription(form.LblCode.toolTip());
-    name(form.LblTitre, QStringLiteral("Mervane"), form.LblTitre.toolTip());
+    name(form.LblTitre, design::ProgramName, form.LblTitre.toolTip());
     name(form.LblSite, form.LblSite.caption(), form.LblSite.toolTip());
     form.LblSite.setLink(true);
     describeScore(form);
@@ -58,8 +59,8 @@ void describeVerdict(FrmTalbry& form, int quote) {
         if (LineQuote()[static_cast<size_t>(l)] == quote)
             lines.append(form.Pfx(l).caption());
     }
-    form.Txt(quote).setAccessibleDescription(
-        QStringLiteral("%1 Verdict : %2").arg(lines.join(QLatin1Char(' ')), verdict.caption()));
+    forms::describe(&form.Txt(quote), QStringLiteral("%1 Verdict : %2")
+                                          .arg(lines.join(QLatin1Char(' ')), verdict.caption()));
 }
 
 // The count and the code are heard with what they mean.

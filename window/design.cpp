@@ -29,10 +29,10 @@ QString codeToolTip() {
 FrmTalbryDesign build() {
     FrmTalbryDesign d;
 
-    d.form = {.caption = QStringLiteral("Mervane"),
+    d.form = {.caption = ProgramName,
               .width = 13410,
               .height = 10665,
-              .font = font("MS Sans Serif", 8.25)};
+              .font = forms::FontSpec{}}; // the framework's default font
 
     // The header strip.
     d.zoneT1 = {.place = {120, 120, 13080, 615}, .border = true};
@@ -75,6 +75,15 @@ FrmTalbryDesign build() {
                                                     "l'adresse ") +
                                      SiteAddress,
                           .cursor = Qt::PointingHandCursor}};
+    d.lblAide = {
+        .place = {2010, 165, 1095, 255},
+        .caption = QStringLiteral("F1\u00a0: aide"),
+        .alignment = Qt::AlignHCenter,
+        .look = {.foreColor = QColor(0, 0, 128),
+                 .backColor = HeaderBlue,
+                 .toolTip = QStringLiteral("Appuyez sur F1 pour lire l'aide\u00a0: comment "
+                                           "jouer, les verdicts et les touches."),
+                 .cursor = Qt::PointingHandCursor}};
 
     // The scroll bar and the viewport with its scrolled panel.
     d.vScroll = {.place = {12945, ZoneP1Top, 255, 9000},

@@ -13,6 +13,10 @@
 
 namespace mervane::window::design {
 
+// The program's name as the player sees it: the window's caption, the desktop's name for it and
+// what assistive technology reads for the title.
+inline const QString ProgramName = QStringLiteral("Mervane");
+
 // Left, top, width, height in twips, relative to the container's client area.
 struct Rect {
     float left = 0;
@@ -86,6 +90,8 @@ struct FrmTalbryDesign {
     LabelDesign lblCode;
     LabelDesign lblTitre;
     LabelDesign lblSite;
+    // Our own: at a first start, in the code's place while no code shows, that F1 opens the help.
+    LabelDesign lblAide;
 
     ScrollBarDesign vScroll;
     PictureBoxDesign zoneP1;

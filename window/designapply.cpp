@@ -12,7 +12,9 @@ void place(forms::Control& control, const Rect& r) {
     control.setGeometry(r.left, r.top, r.width, r.height);
 }
 
-void applyLook(forms::Control& control, const Look& look, const forms::FontSpec& defaultFont) {
+// A label and a text box take the same look, one drawn by its container, the other a widget.
+template <class Control>
+void applyLook(Control& control, const Look& look, const forms::FontSpec& defaultFont) {
     control.setFont(look.font.value_or(defaultFont));
     if (look.foreColor)
         control.setForeColor(*look.foreColor);

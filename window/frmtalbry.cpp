@@ -2,6 +2,7 @@
 
 #include "content/content.h"
 #include "engine/savedanswers.h"
+#include "forms/cuttexttip.h"
 #include "forms/lazyicon.h"
 #include "window/accessibility.h"
 #include "window/design.h"
@@ -18,7 +19,7 @@ namespace {
 // Read when the platform first asks for a size, not while the window is built. It offers the
 // window system the one 64 px image: X11 asks for every size offered and its window managers
 // scale that one for the title bar and the task switcher.
-QIcon windowIcon() {
+QIcon programIcon() {
     QList<std::pair<QString, QSize>> files;
     for (int size : {16, 32, 48, 64, 128, 256})
         files.append(
@@ -48,7 +49,7 @@ void FrmTalbry::buildControls() {
     const forms::FontSpec& font = look.form.font;
 
     setCaption(look.form.caption);
-    setIcon(windowIcon());
+    setIcon(programIcon());
     setWidth(look.form.width);
     setHeight(look.form.height);
 
@@ -62,6 +63,7 @@ void FrmTalbry::buildControls() {
     LblCode.setSelectable(QStringLiteral("Copier le code"));
     design::apply(LblTitre, look.lblTitre, font);
     design::apply(LblSite, look.lblSite, font);
+    design::apply(LblAide, look.lblAide, font);
     design::apply(VScroll, look.vScroll);
     design::apply(ZoneP1, look.zoneP1);
     design::apply(ZoneP2, look.zoneP2);
@@ -78,6 +80,8 @@ void FrmTalbry::buildControls() {
         no.caption = design::quoteNumberCaption(q);
         design::apply(No.add(inside(ZoneP2)), no, font);
         design::apply(Txt.add(inside(ZoneP2)), look.txt, font);
+        // A long title is cut at the field's edge, and the window cannot grow past its limit.
+        forms::showCutTextAsTip(Txt(q));
         design::apply(Retour.add(inside(ZoneP2)), look.retour, font);
         for (; line <= LineCount && lineQuote[static_cast<size_t>(line)] == q; ++line) {
             design::apply(Trt.add(inside(ZoneP2)), look.trt, font);
@@ -109,25 +113,31 @@ void FrmTalbry::bindEvents() {
             Txt_KeyPress(q, KeyAscii);
         };
         Txt(q).lostFocus = [this, q] {
+            showFocusFrame(q, false);
             Txt_LostFocus(q);
         };
     }
     bindNavigation();
+    bindPlayerCommands();
+}
+
+const SaveLocations& FrmTalbry::saveLocations() const {
+    if (!m_locations)
+        m_locations = decideSaveLocations(m_options.programFolder.value_or(forms::appPath()),
+                                          m_options.programName.value_or(forms::exeName()));
+    return *m_locations;
 }
 
 QString FrmTalbry::savedAnswersPath() const {
-    return savedAnswersLocation(m_options.programFolder.value_or(forms::appPath()),
-                                m_options.programName.value_or(forms::exeName()));
+    return saveLocations().write;
 }
 
 QString FrmTalbry::savedAnswersInsteadPath() const {
-    return savedAnswersInstead(m_options.programFolder.value_or(forms::appPath()),
-                               m_options.programName.value_or(forms::exeName()));
+    return saveLocations().instead;
 }
 
 QString FrmTalbry::savedAnswersSource() const {
-    return savedAnswersToRead(m_options.programFolder.value_or(forms::appPath()),
-                              m_options.programName.value_or(forms::exeName()));
+    return saveLocations().read;
 }
 
 QStringList FrmTalbry::fieldTexts() const {

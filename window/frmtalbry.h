@@ -12,6 +12,7 @@
 #include "platform/hooks.h"
 #include "platform/shell.h"
 #include "wheel/wheelctl.h"
+#include "window/savedlocation.h"
 
 #include <QSizeF>
 #include <QString>
@@ -48,7 +49,7 @@ struct FrmTalbryOptions {
     std::optional<QString> programFolder;       // default: the running program's folder
     std::optional<QString> programName;         // default: its file name without extension
     QSizeF screenSize;                          // twips; empty: the real screen
-    AnswersWriter writeAnswers = {};            // default: the engine's writeSavedAnswers
+    AnswersWriter writeAnswers = {};            // default: the engine's replaceSavedAnswers
     FailedSaveQuestion askAfterFailedSave = {}; // default: a message box over the window
     platform::HookApi hooks = {};               // the wheel hook's system calls, each on its own
     platform::ShellExecuteFn shellExecute = {}; // the site label's open
@@ -75,6 +76,7 @@ public:
     forms::Label LblCode{inside(ZoneT2)};
     forms::Label LblTitre{inside(ZoneT2)};
     forms::Label LblSite{inside(ZoneT2)};
+    forms::Label LblAide{inside(ZoneT2)}; // the first start's hint: F1 opens the help
     forms::VScrollBar VScroll{*this};
     forms::PictureBox ZoneP1{*this};
     forms::PictureBox ZoneP2{inside(ZoneP1)};
@@ -109,9 +111,16 @@ public:
     void LblSite_Click();
     void Wheel_WheelRotate(qint32& Delta, qint32& Shift, qint32& x, qint32& y);
 
-    // The saved answers file, formed anew at every use: where unload writes (making the data
-    // folder when the answers go there), where it may write instead when that fails (empty when
-    // nowhere else), and where start-up reads.
+    // The player's commands beyond the quiz's own rules (playercommands.cpp): Ctrl+N and the
+    // header's menu start over after asking; F1 and the menu show the help, the menu the
+    // program's version; Ctrl+Q and Ctrl+W close the window as its close button does.
+    void startOver();
+    void showHelp();
+    void showAbout();
+
+    // The saved answers file, decided once, at the first use (start-up), for the whole run: where
+    // saves go (empty when that is a data folder there is none of), where they may go instead
+    // when that fails (empty when nowhere else), and where start-up reads.
     QString savedAnswersPath() const;
     QString savedAnswersInsteadPath() const;
     QString savedAnswersSource() const;
@@ -131,12 +140,20 @@ private:
     void bindEvents();
     void bindNavigation();
     void applyLayout(const Layout& layout);
+    void bindPlayerCommands();
+    void showFocusFrame(int quote, bool shown);
+    void followScore(int count);
+    void congratulate();
+    void siteNotOpened();
 
     void EvaluateAnswer(int n);
     void ShowVerdict(int n, qint16 s);
     void UpdateScore();
 
     QStringList ReadSavedAnswers() const;
+    // The temporaries a save cut off by a kill left behind: the newest whole one becomes the file
+    // when it is newer, and all are removed (engine/savedanswers.h).
+    void recoverInterruptedSaves() const;
     void PlaceSavedAnswers(const QStringList& SavedAnswers);
     void WriteSavedAnswers();
     QStringList fieldTexts() const;
@@ -144,16 +161,23 @@ private:
     // Saving as the player goes, and what happens when a save fails (saving.cpp).
     FileWrite writeAnswersTo(const QString& path, const QStringList& answers) const;
     void saveAsYouPlay();
+    void saveInBackground(const QStringList& answers);
     void showBackgroundSaveFailed(bool failed);
     bool saveAskingThePlayer(const QStringList& answers);
     bool saveUnattended(const QStringList& answers);
 
+    const SaveLocations& saveLocations() const;
+
     FrmTalbryOptions m_options;
+    mutable std::optional<SaveLocations> m_locations; // decided at the first use
     bool m_loaded = false;      // saving as the player goes starts once the file has been placed
     bool m_attended = true;     // a player is there to be asked when the save at closing fails
     int m_unloadStatus = 0;     // see unloadUnattended
     bool m_unloading = false;   // within Form_Unload
     QStringList m_lastSaved;    // the fields as the last save (or the start-up) left them
+    int m_count = 0;            // the count as the header last showed it
+    bool m_hintShown = false;   // LblAide is up: a new game without an answer yet
+    bool m_startedOver = false; // the player started over: an empty game is worth saving
     int m_backgroundError = -1; // reason of the failing background save; -1 while saves succeed
     AnswerTable Answers;
     CodeTable Codes;

@@ -10,6 +10,7 @@
 #include "window/layout.h"
 #include "window/savefailure.h"
 
+#include <QDir>
 #include <QScopeGuard>
 
 #include <exception>
@@ -25,6 +26,9 @@ void FrmTalbry::Form_Load() {
     // own answers changes nothing worth writing back before the player does.
     m_lastSaved = fieldTexts();
     m_loaded = true;
+    // A new game: the header says, discreetly, where the help is, until the first answer.
+    m_hintShown = !hasAnyAnswer(m_lastSaved);
+    LblAide.setVisible(m_hintShown);
 
     MinWidth = 7000;
     MaxWidth = 13410;
@@ -52,7 +56,10 @@ void FrmTalbry::Form_Unload([[maybe_unused]] qint16& Cancel) {
     m_unloading = true;
     const auto unloaded = qScopeGuard([this] { m_unloading = false; });
     try {
-        if (hasAnyAnswer(fieldTexts()))
+        // With every field empty the file stays as it was, unless the player started over and
+        // that empty game has not reached the file yet (its save failed).
+        const QStringList answers = fieldTexts();
+        if (hasAnyAnswer(answers) || (m_startedOver && answers != m_lastSaved))
             WriteSavedAnswers();
     } catch (const std::exception& error) {
         // The engine's write is atomic, so an earlier file stays whole; the log says why the
@@ -68,9 +75,28 @@ void FrmTalbry::Form_Unload([[maybe_unused]] qint16& Cancel) {
 }
 
 QStringList FrmTalbry::ReadSavedAnswers() const {
+    recoverInterruptedSaves();
     // A file that exists but cannot be read throws; no handler is armed here, so the error box
     // ends the program before anything could overwrite the file.
     return readSavedAnswers(savedAnswersSource());
+}
+
+void FrmTalbry::recoverInterruptedSaves() const {
+    bool recovered = false;
+    const SaveLocations places = saveLocations();
+    for (const QString& path : {places.write, places.instead}) {
+        if (path.isEmpty())
+            continue;
+        if (const QString taken = recoverLeftoverTemporaries(path); !taken.isEmpty()) {
+            recovered = true;
+            logLine(QStringLiteral("Les réponses d'un enregistrement interrompu ont été reprises "
+                                   "de %1 dans %2.")
+                        .arg(QDir::toNativeSeparators(taken), QDir::toNativeSeparators(path)));
+        }
+    }
+    // A file that was brought up to date may change which one start-up reads.
+    if (recovered)
+        m_locations.reset();
 }
 
 void FrmTalbry::PlaceSavedAnswers(const QStringList& SavedAnswers) {

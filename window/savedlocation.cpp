@@ -6,16 +6,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
-#include <QStringList>
 
 namespace mervane::window {
 
 namespace {
-
-QString dataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
 
 // A folder's path with links and "." and ".." resolved, or empty when it does not exist.
 QString resolved(const QString& folder) {
@@ -26,38 +20,18 @@ QString resolved(const QString& folder) {
 // named after the copy's resolved folder (its absolute path when it cannot be resolved), which a
 // hash keeps to one short, valid file name whatever the path. Empty without a data folder.
 QString copyFile(const QString& programFolder, const QString& programName) {
-    if (dataFolder().isEmpty())
+    if (userDataFolder().isEmpty())
         return QString();
     QString path = resolved(programFolder);
     if (path.isEmpty())
         path = QDir::cleanPath(QFileInfo(programFolder).absoluteFilePath());
     const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256);
-    return SavedAnswersPath(dataFolder() + QStringLiteral("/copies/") +
+    return SavedAnswersPath(userDataFolder() + QStringLiteral("/copies/") +
                                 QString::fromLatin1(hash.toHex().left(16)),
                             programName);
 }
 
 } // namespace
-
-bool folderIsWritable(const QString& folder) {
-    return QFileInfo(folder).isWritable();
-}
-
-bool isSystemProgramFolder(const QString& folder) {
-    const QString path = resolved(folder);
-    if (path.isEmpty())
-        return false;
-    static const QStringList systemFolders = [] {
-        QStringList folders;
-        for (const char* name : {"/usr/bin", "/usr/games", "/usr/local/bin", "/usr/local/games",
-                                 "/bin", MERVANE_INSTALL_BINDIR}) {
-            if (const QString found = resolved(QString::fromUtf8(name)); !found.isEmpty())
-                folders.append(found);
-        }
-        return folders;
-    }();
-    return systemFolders.contains(path);
-}
 
 bool keepsAnswersBeside(const QString& folder) {
     return folderIsWritable(folder) && !isSystemProgramFolder(folder);
@@ -69,8 +43,10 @@ QString savedAnswersLocation(const QString& programFolder, const QString& progra
         return SavedAnswersPath(programFolder, programName);
     // A folder that cannot be made only means that the save fails, as a save into any unusable
     // folder does.
-    QDir().mkpath(dataFolder());
-    return SavedAnswersPath(dataFolder(), programName);
+    if (userDataFolder().isEmpty())
+        return QString();
+    QDir().mkpath(userDataFolder());
+    return SavedAnswersPath(userDataFolder(), programName);
 }
 
 QString savedAnswersInstead(const QString& programFolder, const QString& programName,
@@ -92,12 +68,26 @@ QString savedAnswersToRead(const QString& programFolder, const QString& programN
             (!besideFile.isFile() || instead.lastModified() > besideFile.lastModified());
         return readInstead ? copy : beside;
     }
-    const QString inDataFolder = SavedAnswersPath(dataFolder(), programName);
-    return QFileInfo(inDataFolder).isFile() ? inDataFolder : beside;
+    const QString inDataFolder = dataFolderLocation(programName);
+    return !inDataFolder.isEmpty() && QFileInfo(inDataFolder).isFile() ? inDataFolder : beside;
 }
 
 QString dataFolderLocation(const QString& programName) {
-    return SavedAnswersPath(dataFolder(), programName);
+    const QString folder = userDataFolder();
+    return folder.isEmpty() ? QString() : SavedAnswersPath(folder, programName);
+}
+
+SaveLocations decideSaveLocations(const QString& programFolder, const QString& programName,
+                                  const FolderCheck& keepsBeside) {
+    SaveLocations locations;
+    const bool beside = keepsBeside(programFolder);
+    locations.writeInDataFolder = !beside;
+    locations.write =
+        beside ? SavedAnswersPath(programFolder, programName) : dataFolderLocation(programName);
+    locations.instead = beside ? copyFile(programFolder, programName) : QString();
+    locations.read =
+        savedAnswersToRead(programFolder, programName, [beside](const QString&) { return beside; });
+    return locations;
 }
 
 } // namespace mervane::window

@@ -15,13 +15,23 @@ namespace mervane::window {
 // Whether a program folder keeps the answers beside the program.
 using FolderCheck = std::function<bool(const QString& folder)>;
 
-// The system's access check for writing (what the user may do, not what the disk holds).
+// The platform's part (window/programfolder_posix.cpp, window/programfolder_win.cpp):
+// The per-user data folder (QStandardPaths::AppDataLocation): ~/.local/share/mervane, or
+// %APPDATA%\mervane on Windows. Empty when there is none (POSIX: HOME unset).
+QString userDataFolder();
+
+// Whether the folder takes new files. POSIX: the system's access check for writing (what the user
+// may do, not what the disk holds). Windows: a new file made there and removed, since whether one
+// may write is not told by the folder's attributes (Program Files has none) but by its access
+// list, which Windows checks only when a file is made.
 bool folderIsWritable(const QString& folder);
 
-// Whether folder is one of the folders that hold the programs every user of the machine shares:
-// /usr/bin, /usr/games, /usr/local/bin, /usr/local/games, /bin and the folder this build installs
-// its program into, compared after resolving links. A program there is installed, whoever runs
-// it: root may write there, so only the place can tell.
+// Whether folder is one of the folders that hold the programs every user of the machine shares,
+// compared after resolving links. POSIX: /usr/bin, /usr/games, /usr/local/bin, /usr/local/games,
+// /bin and the folder this build installs its program into. Windows: the Program Files folders
+// and the Windows folder, or a folder inside them (each program has its own there). A program
+// there is installed, whoever runs it: root or an administrator may write there, so only the place
+// can tell.
 bool isSystemProgramFolder(const QString& folder);
 
 // The default check: a writable folder that is not a system program folder.
@@ -51,7 +61,20 @@ QString savedAnswersToRead(const QString& programFolder, const QString& programN
                            const FolderCheck& keepsBeside = keepsAnswersBeside);
 
 // The same name in the per-user data folder (QStandardPaths::AppDataLocation): where answers go
-// when the program's folder cannot take them. Makes no folder.
+// when the program's folder cannot take them. Makes no folder. Empty when there is no data folder
+// (neither XDG_DATA_HOME nor HOME set).
 QString dataFolderLocation(const QString& programName);
+
+// The places of one run, decided once at its start: a folder that goes away or stops taking files
+// while the quiz runs (a USB stick pulled) makes the saves there fail and be told, rather than go
+// silently to another program's file. Makes nothing.
+struct SaveLocations {
+    QString read;    // where start-up reads
+    QString write;   // where saves go; empty when they go to a data folder there is none of
+    QString instead; // where they may go when that fails; empty when nowhere else
+    bool writeInDataFolder = false; // write is in the data folder, whose folders a save makes
+};
+SaveLocations decideSaveLocations(const QString& programFolder, const QString& programName,
+                                  const FolderCheck& keepsBeside = keepsAnswersBeside);
 
 } // namespace mervane::window

@@ -3,45 +3,14 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace mervane::window {
 
-QString failureReason(int error) {
-    switch (error) {
-    case ENOSPC:
-        // Also no free inode: for the player both mean that the disk takes nothing more.
-        return QStringLiteral("disque plein");
-    case EDQUOT:
-        return QStringLiteral("quota de disque dépassé");
-    case EFBIG:
-        return QStringLiteral("fichier trop grand pour la limite de taille fixée");
-    case EISDIR:
-        return QStringLiteral("un dossier porte ce nom");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("écriture refusée (droits insuffisants ou fichier protégé)");
-    case EROFS:
-        return QStringLiteral("disque en lecture seule");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("trop de fichiers ouverts");
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("dossier introuvable");
-    case EIO:
-        return QStringLiteral("erreur d'entrée-sortie du disque");
-    case 0:
-        return QStringLiteral("erreur inconnue");
-    default:
-        return QStringLiteral("erreur du système (%1)")
-            .arg(QString::fromLocal8Bit(std::strerror(error)));
-    }
-}
-
 QString failedSaveMessage(const QString& path, int error) {
+    if (path.isEmpty())
+        return QStringLiteral("Vos réponses n'ont pas pu être enregistrées : %1.")
+            .arg(failureReason(error));
     return QStringLiteral("Vos réponses n'ont pas pu être enregistrées dans %1 : %2.")
         .arg(QDir::toNativeSeparators(path), failureReason(error));
 }

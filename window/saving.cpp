@@ -49,8 +49,16 @@ QString otherThan(const QString& path, const QString& instead) {
 } // namespace
 
 FileWrite FrmTalbry::writeAnswersTo(const QString& path, const QStringList& answers) const {
+    if (path.isEmpty())
+        return {false, NoDataFolder};
+    // Folders are made in the data folder only: a program folder that went away (a USB stick
+    // pulled) is not made again elsewhere, on whatever disk holds its mount point.
+    if (path == savedAnswersInsteadPath() ||
+        (saveLocations().writeInDataFolder && path == savedAnswersPath()))
+        QDir().mkpath(QFileInfo(path).path());
+    // Whether an all-empty window is worth a file is the window's decision (a start-over is).
     return m_options.writeAnswers ? m_options.writeAnswers(path, answers)
-                                  : writeSavedAnswers(path, answers);
+                                  : replaceSavedAnswers(path, answers);
 }
 
 // Called after every judgement. A save here is what keeps the answers when the program cannot
@@ -62,6 +70,11 @@ void FrmTalbry::saveAsYouPlay() {
     const QStringList answers = fieldTexts();
     if (answers == m_lastSaved || !hasAnyAnswer(answers))
         return;
+    saveInBackground(answers);
+}
+
+// The save of a game under way: no box, whatever happens (see below).
+void FrmTalbry::saveInBackground(const QStringList& answers) {
     const QString path = savedAnswersPath();
     const FileWrite result = writeAnswersTo(path, answers);
     if (result) {
@@ -80,8 +93,10 @@ void FrmTalbry::saveAsYouPlay() {
 void FrmTalbry::showBackgroundSaveFailed(bool failed) {
     if (!failed)
         m_backgroundError = -1;
+    // The window system adds the application's name after a title that does not end with it
+    // already: this one does, so the name shows once.
     const QString caption = design::frmTalbryDesign().form.caption;
-    setCaption(failed ? caption + QStringLiteral(" – réponses non enregistrées") : caption);
+    setCaption(failed ? QStringLiteral("Réponses non enregistrées — ") + caption : caption);
 }
 
 bool FrmTalbry::saveAskingThePlayer(const QStringList& answers) {
@@ -102,15 +117,14 @@ bool FrmTalbry::saveAskingThePlayer(const QStringList& answers) {
         case FailedSaveChoice::Retry:
             break;
         case FailedSaveChoice::SaveInDataFolder:
-            if (!failure.dataFolder.isEmpty()) {
+            if (!failure.dataFolder.isEmpty())
                 path = failure.dataFolder;
-                QDir().mkpath(QFileInfo(path).path());
-            }
             break;
         case FailedSaveChoice::QuitWithoutSaving:
+            // The answers are not kept: the status says so, as after any save that failed.
             logLine(failedSaveMessage(path, result.error) +
                     QStringLiteral(" Le joueur a choisi de quitter sans enregistrer."));
-            return true;
+            return false;
         }
     }
 }
@@ -121,17 +135,16 @@ bool FrmTalbry::saveUnattended(const QStringList& answers) {
     if (result)
         return true;
     logLine(failedSaveMessage(path, result.error));
-    const QString data = otherThan(path, savedAnswersInsteadPath());
-    if (data.isEmpty())
+    const QString dataPath = otherThan(path, savedAnswersInsteadPath());
+    if (dataPath.isEmpty())
         return false;
-    QDir().mkpath(QFileInfo(data).path());
-    const FileWrite instead = writeAnswersTo(data, answers);
+    const FileWrite instead = writeAnswersTo(dataPath, answers);
     if (!instead) {
-        logLine(failedSaveMessage(data, instead.error));
+        logLine(failedSaveMessage(dataPath, instead.error));
         return false;
     }
     logLine(QStringLiteral("Vos réponses ont été enregistrées dans %1 à la place.")
-                .arg(QDir::toNativeSeparators(data)));
+                .arg(QDir::toNativeSeparators(dataPath)));
     return true;
 }
 

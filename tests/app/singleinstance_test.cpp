@@ -5,6 +5,7 @@
 #include "tests/support/qtprinters.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,9 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
+
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -156,4 +162,128 @@ TEST(LocalChannel, RefusesAPathTooLongToBind) {
         EXPECT_EQ(entries(folder), QStringList());
         EXPECT_TRUE(QDir(folder).removeRecursively());
     }
+}
+
+namespace {
+
+// Where the first run's lock is: the one file ending in ".lock" in the runtime folder.
+QString lockPathIn(const QString& folder) {
+    const QStringList locks = QDir(folder).entryList({QStringLiteral("*.lock")},
+                                                     QDir::Files | QDir::System | QDir::Hidden);
+    return locks.size() == 1 ? QDir(folder).filePath(locks.at(0)) : QString();
+}
+
+struct LeftLock {
+    const char* name;
+    QByteArray content; // %1: this process's id, %2: its name, %3: this machine's name
+    friend void PrintTo(const LeftLock& row, std::ostream* out) { *out << row.name; }
+};
+
+class DamagedLock : public Environment, public ::testing::WithParamInterface<LeftLock> {};
+
+} // namespace
+
+// A lock file left with anything in it and nobody holding it (a run killed while it wrote it, a
+// copy from another machine, a process id that now names a live program of another kind) is
+// taken over: the socket answers for a live run, not what the file says.
+TEST_P(DamagedLock, IsTakenOverWhenNobodyHoldsIt) {
+    QString lock;
+    {
+        SingleInstance first(m_answers);
+        ASSERT_TRUE(first.isFirst());
+        lock = lockPathIn(m_runtime.path());
+        ASSERT_FALSE(lock.isEmpty()) << entries(m_runtime.path()).join(' ').toStdString();
+    }
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    const QByteArray content =
+        QByteArray(GetParam().content)
+            .replace("%1", QByteArray::number(qint64(::getpid())))
+            .replace("%2",
+                     QFile::encodeName(QCoreApplication::applicationFilePath()).split('/').last())
+            .replace("%3", host);
+    QFile file(lock);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(content), content.size());
+    file.close();
+    SingleInstance next(m_answers);
+    EXPECT_TRUE(next.isFirst());
+    EXPECT_EQ(next.refusal(), QString());
+    SingleInstance second(m_answers);
+    EXPECT_FALSE(second.isFirst()) << "the lock taken over is not held";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Left, DamagedLock,
+    ::testing::Values(LeftLock{"Empty", ""}, LeftLock{"Garbage", "\x01\xff garbage\n\n\n"},
+                      LeftLock{"AnotherMachine", "4242\nmervane\nelsewhere.example\n"},
+                      LeftLock{"LiveProcessOfAnotherProgram", "%1\n%2\n%3\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A symbolic link or a folder in the lock's place is neither followed nor replaced: the start is
+// refused with a message that says where and what, and the link's target is never made.
+TEST_F(Environment, SomethingElseInTheLocksPlaceIsRefused) {
+    QString lock;
+    {
+        SingleInstance first(m_answers);
+        lock = lockPathIn(m_runtime.path());
+        ASSERT_FALSE(lock.isEmpty());
+    }
+    const QString target = m_data.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QFile::link(target, lock));
+    {
+        SingleInstance refused(m_answers);
+        EXPECT_FALSE(refused.isFirst());
+        EXPECT_TRUE(refused.refusal().contains(lock)) << refused.refusal().toStdString();
+        EXPECT_TRUE(refused.refusal().contains(QStringLiteral("lien symbolique vers ") + target))
+            << refused.refusal().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(target));
+        EXPECT_TRUE(QFileInfo(lock).isSymLink());
+    }
+    ASSERT_TRUE(QFile::remove(lock));
+    ASSERT_TRUE(QDir().mkdir(lock));
+    SingleInstance refused(m_answers);
+    EXPECT_FALSE(refused.isFirst());
+    EXPECT_TRUE(refused.refusal().contains(QStringLiteral("un dossier")))
+        << refused.refusal().toStdString();
+    EXPECT_TRUE(QFileInfo(lock).isDir());
+}
+
+// With every descriptor in use, a caller is still answered and the window asked to the front once,
+// instead of the listener failing to take it over and over until the caller gives up.
+TEST(LocalChannel, AnswersACallerWithEveryDescriptorInUse) {
+#if defined(__SANITIZE_ADDRESS__)
+    // UBSan checks whether memory is readable through a pipe of its own, which it cannot open
+    // then, and reports a sound object as having no vptr.
+    GTEST_SKIP() << "the sanitizers' own checks need file descriptors the test takes away";
+#endif
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("s"));
+    LocalListener listener;
+    ASSERT_TRUE(listener.listen(path)) << listener.errorString().toStdString();
+    int raises = 0;
+    listener.onCall([&raises] { ++raises; });
+
+    // The lowest free number, held until the caller's socket takes it: after that none is left.
+    const int placeholder = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(placeholder, 0);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const rlimit lowered{rlim_t(placeholder + 1), saved.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    std::atomic<int> result{-1};
+    std::thread caller([&] {
+        ::close(placeholder);
+        result = int(callListener(path, 3000));
+    });
+    QDeadlineTimer deadline(5000);
+    while (result < 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    caller.join();
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    EXPECT_EQ(result, int(CallResult::Answered));
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(raises, 1);
 }

@@ -16,6 +16,7 @@
 namespace mervane::content {
 namespace {
 
+using mervane::testing::mainTitle;
 using mervane::testing::mainTitles;
 
 AnswerTable shippedAnswers() {
@@ -65,11 +66,20 @@ TEST(ShippedContent, DialogueFillsTheLayoutsLines) {
     EXPECT_TRUE(dialogueLine(LineCount + 1).isEmpty());
 }
 
-// A main title typed in another letter case is correct and the field shows it as stored.
+// The store gives back each quote's main title exactly as the author wrote it first in quiz.txt.
+TEST(ShippedContent, MainTitlesAreTheAuthorsFirstTitles) {
+    const AnswerTable answers = shippedAnswers();
+    for (int q = 1; q <= QuoteCount; ++q) {
+        ASSERT_FALSE(mainTitle(q).isEmpty()) << "quote " << q << " has no title in quiz.txt";
+        EXPECT_EQ(answers.title(1, q), mainTitle(q)) << "quote " << q;
+    }
+}
+
+// A main title typed in another letter case is correct and the field shows it as written.
 TEST(ShippedContent, MainTitlesJudgeCorrectInAnyCase) {
     const AnswerTable answers = shippedAnswers();
     for (int q = 1; q <= QuoteCount; ++q) {
-        const QString& title = answers.title(1, q);
+        const QString title = mainTitle(q);
         const Judgement judged = judgeAnswer(answers, q, swappedCase(title));
         EXPECT_EQ(judged.score, ScoreExact) << qPrintable(title);
         EXPECT_EQ(judged.text, title);
@@ -86,7 +96,7 @@ TEST(ShippedContent, VariantsJudgeCorrectAndWriteTheMainTitle) {
                 continue;
             const Judgement judged = judgeAnswer(answers, q, QStringLiteral("  %1 ").arg(variant));
             EXPECT_EQ(judged.score, ScoreExact) << qPrintable(variant);
-            EXPECT_EQ(judged.text, answers.title(1, q));
+            EXPECT_EQ(judged.text, mainTitle(q));
         }
     }
 }

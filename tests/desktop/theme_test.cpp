@@ -12,6 +12,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -50,11 +53,50 @@ TEST(DesktopTheme, DarkPaletteBeforeStartChangesNoPixel) {
     EXPECT_EQ(QApplication::palette().color(QPalette::Base), QColor(Qt::white));
 }
 
+// The colour of every pixel of a control's outermost ring in a picture of the window, or an
+// invalid colour when the ring has more than one.
+QColor ringColour(const QImage& picture, QRect area) {
+    std::set<QRgb> colours;
+    for (int x = area.left(); x <= area.right(); ++x)
+        colours.insert({picture.pixel(x, area.top()), picture.pixel(x, area.bottom())});
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        colours.insert({picture.pixel(area.left(), y), picture.pixel(area.right(), y)});
+    return colours.size() == 1 ? QColor(*colours.begin()) : QColor();
+}
+
+// The focused answer's frame shows the focus in the same highlight colour under a light and a
+// dark palette, against the white of the field, while the other frames keep their sunken border.
+TEST(DesktopTheme, FocusFrameShowsUnderEveryPalette) {
+    QApplication::setCursorFlashTime(0);
+    for (const QPalette& palette : {QPalette(Qt::white), darkPalette()}) {
+        QApplication::setPalette(palette);
+        const auto started = startWindow();
+        ASSERT_TRUE(started);
+        mervane::window::FrmTalbry& w = *started->form;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window()));
+        w.Txt(2).setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.Txt(2).widget()->hasFocus(); }));
+        const QImage picture = w.window()->grab().toImage();
+        const auto inWindow = [&](const forms::WindowedControl& control) {
+            return QRect(control.widget()->mapTo(w.window(), QPoint(0, 0)),
+                         control.widget()->size());
+        };
+        const QColor focused = ringColour(picture, inWindow(w.CadreT(2)));
+        EXPECT_EQ(focused, QColor(0x30, 0x8c, 0xc6)) << "the classic highlight";
+        EXPECT_FALSE(ringColour(picture, inWindow(w.CadreT(3))).isValid());
+        const QColor field = picture.pixelColor(inWindow(w.CadreT(2)).topLeft() + QPoint(2, 2));
+        EXPECT_EQ(field, QColor(Qt::white));
+    }
+    QApplication::setPalette(QPalette(Qt::white));
+}
+
 // The window program run with the given environment on top of this one: its picture, and the
 // lightness of its desktop theme's window colour.
 struct PictureRun {
     QImage picture;
     int themeLightness = -1;
+    QString themeClass;
+    QString output; // all the run printed, for a failure's message
 };
 
 PictureRun runPicture(const QString& folder, const QString& name, const QStringList& environment) {
@@ -68,12 +110,19 @@ PictureRun runPicture(const QString& folder, const QString& name, const QStringL
     const QString png = QDir(folder).filePath(name + QStringLiteral(".png"));
     process.start(QStringLiteral(MERVANE_WINDOW_PIXELS), {png});
     PictureRun run;
-    if (!process.waitForFinished(60'000) || process.exitCode() != 0) {
-        ADD_FAILURE() << name.toStdString() << ": " << process.readAllStandardError().toStdString();
+    const bool finished = process.waitForFinished(60'000);
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.output = out + QString::fromLocal8Bit(process.readAllStandardError());
+    if (!finished || process.exitCode() != 0) {
+        ADD_FAILURE() << name.toStdString() << ": " << run.output.toStdString();
         return run;
     }
-    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.themeLightness = out.section(u' ', 1).trimmed().toInt();
+    for (const QString& line : out.split(u'\n')) {
+        if (line.startsWith(u"theme-window-lightness "))
+            run.themeLightness = line.section(u' ', 1).toInt();
+        else if (line.startsWith(u"theme-class "))
+            run.themeClass = line.section(u' ', 1);
+    }
     run.picture = QImage(png);
     return run;
 }
@@ -113,10 +162,12 @@ TEST(DesktopTheme, DarkGtkThemeChangesNoPixel) {
 
     ASSERT_FALSE(plain.picture.isNull());
     ASSERT_FALSE(dark.picture.isNull());
-    if (dark.themeLightness < 0)
-        GTEST_SKIP() << "the GTK 3 platform theme did not load";
-    // Otherwise the comparison below would prove nothing.
-    ASSERT_LT(dark.themeLightness, 128) << "the theme is not dark";
+    // The plugin is installed and the display is there, so the theme must load; the comparison
+    // below would prove nothing under another theme or a light one.
+    ASSERT_TRUE(dark.themeClass.contains(QStringLiteral("Gtk3")))
+        << "the GTK 3 platform theme did not load: " << dark.output.toStdString();
+    ASSERT_GE(dark.themeLightness, 0) << dark.output.toStdString();
+    ASSERT_LT(dark.themeLightness, 128) << "the theme is not dark: " << dark.output.toStdString();
     EXPECT_EQ(dark.picture, plain.picture);
 }
 

@@ -1,6 +1,6 @@
 // Saves the start window as a player first sees it to the PNG file named on the command line,
 // and prints how light the desktop theme's own window colour is (0 to 255; -1 when no theme
-// gives a palette), so that a test can tell a dark theme really was in force.
+// gives a palette) and the theme's class, so that a test can tell a dark theme really was in force.
 #include "tests/desktop/startedwindow.h"
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <qpa/qplatformtheme.h>
 
 #include <cstdio>
+#include <typeinfo>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -26,5 +27,7 @@ int main(int argc, char** argv) {
     const QPalette* palette = theme ? theme->palette() : nullptr;
     std::printf("theme-window-lightness %d\n",
                 palette ? palette->color(QPalette::Window).lightness() : -1);
+    // Which theme answered, so that a test can tell the one it asked for from a fallback.
+    std::printf("theme-class %s\n", theme ? typeid(*theme).name() : "none");
     return 0;
 }

@@ -4,6 +4,12 @@
 
 work="$(mktemp -d)"
 pids=()
+# The program's lock and socket, and any answers it saves in its data folder, stay in folders of
+# the run's own: nothing is left in the caller's, and nothing there (a lock, a newer answers file)
+# changes what the run sees.
+export XDG_RUNTIME_DIR="$work/runtime"
+export XDG_DATA_HOME="$work/data"
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME"
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     rm -rf "$work"
@@ -40,16 +46,44 @@ outer_geometry() {
         END {print x - l, y - t, w + l + r, h + t + b}'
 }
 
-# Waits until the geometry and the state have stayed the same for a second (the window manager
-# and the program answer each other for a while), at most 10 s, and prints the geometry.
+# Waits until the geometry and the state have stayed the same for two seconds (the window manager
+# and the program answer each other for a while), at most 30 s, and prints the geometry. Call it
+# once the change it is to see has begun (see maximize_and_wait): a window that has not moved yet
+# is steady too.
 steady_geometry() {
     local last="" now steady=0
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         sleep 0.1
         now="$(outer_geometry) $(xprop -id "$window" _NET_WM_STATE 2>/dev/null)"
         if [ "$now" = "$last" ]; then steady=$((steady + 1)); else steady=0; fi
         last="$now"
-        [ "$steady" -ge 10 ] && break
+        [ "$steady" -ge 20 ] && break
     done
     outer_geometry
+}
+
+# Asks the window manager to maximize the window and waits for what follows as events, not for a
+# time: the window manager writes the maximized state, the program asks for the normal state back,
+# and the window manager writes that. xprop -spy prints the state once at the start and once at
+# each change; the value it prints may already be a later one, so the changes are counted.
+maximize_and_wait() {
+    local spy="$work/state.spy"
+    : >"$spy"
+    xprop -spy -id "$window" _NET_WM_STATE >"$spy" 2>/dev/null &
+    local spy_pid=$!
+    pids+=("$spy_pid")
+    for _ in $(seq 100); do [ -s "$spy" ] && break; sleep 0.05; done
+    [ -s "$spy" ] || fail "xprop could not watch the window's state"
+    wmctrl -r Mervane -b add,maximized_vert,maximized_horz || fail "wmctrl could not ask for maximize"
+    local changes=0
+    for _ in $(seq 300); do
+        changes=$(($(wc -l <"$spy") - 1))
+        [ "$changes" -ge 2 ] && ! tail -n 1 "$spy" | grep -q MAXIMIZED && break
+        sleep 0.1
+    done
+    kill "$spy_pid" 2>/dev/null || true
+    wait "$spy_pid" 2>/dev/null || true
+    [ "$changes" -ge 1 ] || fail "the window manager never maximized the window"
+    xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED && fail "the window stayed maximized"
+    return 0
 }

@@ -34,14 +34,14 @@ start_display() {
         2>"$work/xvfb.log" &
     server_pid=$!
     pids+=("$server_pid")
-    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$work/display")"
     if [ "$wm" = openbox ]; then
         openbox --sm-disable --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
         wm_pid=$!
         pids+=("$wm_pid")
-        for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+        for _ in $(seq 300); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
         wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
     fi
 }
@@ -58,31 +58,43 @@ stop_display() {
     wait "$server_pid" 2>/dev/null || true
 }
 
-# expect WHAT LEFT TOP WIDTH HEIGHT: the steady outer geometry in twips, each within half a
-# pixel (an outer size of 7000 twips is 466.67 pixels); "-" leaves a figure unchecked.
+# expect WHAT LEFT TOP WIDTH HEIGHT: the outer geometry in twips, each within half a pixel (an
+# outer size of 7000 twips is 466.67 pixels); "-" leaves a figure unchecked. The window manager
+# and the program answer each other for a while, at their own pace on a loaded machine: this
+# waits (at most 30 s) for the figures to be reached, then checks that they hold for a second.
 expect() {
     local what=$1
     shift
-    local got
-    read -r -a got <<<"$(steady_geometry)"
-    local names=(left top width height) twips=() i
-    for i in 0 1 2 3; do twips+=($((got[i] * 15))); done
-    echo "frame ($wm): $what: left ${twips[0]}, top ${twips[1]}, ${twips[2]} x ${twips[3]} twips"
-    for i in 0 1 2 3; do
-        local want=$1
-        shift
-        [ "$want" = - ] && continue
-        local d=$((twips[i] - want))
-        [ "${d#-}" -le 7 ] || fail "$what: ${names[i]} ${twips[i]} twips, not $want"
+    local want=("$@") names=(left top width height) got twips i
+    within() {
+        read -r -a got <<<"$(outer_geometry)"
+        twips=()
+        for i in 0 1 2 3; do twips+=($((got[i] * 15))); done
+        for i in 0 1 2 3; do
+            [ "${want[i]}" = - ] && continue
+            local d=$((twips[i] - want[i]))
+            [ "${d#-}" -le 7 ] || return 1
+        done
+    }
+    local reached=0
+    for _ in $(seq 300); do
+        within && { reached=1; break; }
+        sleep 0.1
     done
-}
-
-maximize() {
-    wmctrl -r Mervane -b add,maximized_vert,maximized_horz || fail "wmctrl could not ask for maximize"
-    sleep 0.3
-    xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED && sleep 1
-    xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED && fail "the window stayed maximized"
-    return 0
+    if ((reached)); then
+        for _ in $(seq 10); do
+            sleep 0.1
+            within || { reached=0; break; }
+        done
+    fi
+    echo "frame ($wm): $what: left ${twips[0]}, top ${twips[1]}, ${twips[2]} x ${twips[3]} twips"
+    ((reached)) && return 0
+    for i in 0 1 2 3; do
+        [ "${want[i]}" = - ] && continue
+        local d=$((twips[i] - want[i]))
+        [ "${d#-}" -le 7 ] || fail "$what: ${names[i]} ${twips[i]} twips, not ${want[i]}"
+    done
+    fail "$what: the geometry did not hold"
 }
 
 # A 1024 x 768 screen: the start window, centred, 180 twips above the middle; a maximize request
@@ -91,7 +103,7 @@ start_display 1024 768
 start_program
 expect "start on 1024 x 768" 975 375 13410 10410
 if [ "$wm" = openbox ]; then
-    maximize
+    maximize_and_wait
     expect "after a maximize request on 1024 x 768" 975 375 13410 10410
 fi
 if [ "$wm" = openbox ]; then
@@ -99,7 +111,7 @@ if [ "$wm" = openbox ]; then
     xprop -id "$window" _NET_FRAME_EXTENTS >"$work/extents.before"
     sed -i 's|<name>Clearlooks</name>|<name>Artwiz-boxed</name>|' "$work/rc.xml"
     openbox --reconfigure
-    for _ in $(seq 50); do
+    for _ in $(seq 300); do
         cmp -s "$work/extents.before" <(xprop -id "$window" _NET_FRAME_EXTENTS) || break
         sleep 0.1
     done
@@ -117,7 +129,7 @@ start_display 1280 1024
 start_program
 expect "start on 1280 x 1024" 2895 2295 13410 10410
 if [ "$wm" = openbox ]; then
-    maximize
+    maximize_and_wait
     expect "after a maximize request on 1280 x 1024" 2895 2295 13410 10410
 fi
 stop_display

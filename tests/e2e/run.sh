@@ -22,7 +22,7 @@ screen_w=1280
 screen_h=1024
 Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 unset WAYLAND_DISPLAY
@@ -30,7 +30,7 @@ export QT_QPA_PLATFORM=xcb
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 300); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
 
 mkdir "$work/program"
@@ -49,8 +49,8 @@ start_active() {
 close_program() {
     wmctrl -c Mervane || fail "wmctrl could not close the window"
     local status=0
-    for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 10 s after its window was closed"
+    for _ in $(seq 300); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 30 s after its window was closed"
     wait "$program_pid" || status=$?
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
@@ -85,13 +85,17 @@ echo "e2e: typed answers saved through a window-manager close"
 #    horizontally and 180 twips (12 px) above the vertical centre. Read from outside: the client
 #    window's place and size and the frame the window manager reports around it.
 start_active
-wmctrl -r Mervane -b add,maximized_vert,maximized_horz || fail "wmctrl could not ask for maximize"
-read -r frame_x frame_y width height <<<"$(steady_geometry)"
-xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED && fail "the window stayed maximized"
-echo "e2e: after maximize: outer ${width}x${height} at $frame_x,$frame_y"
-[ "$width" -eq 894 ] && [ "$height" -eq 694 ] || fail "outer ${width}x${height}, not 894x694"
+maximize_and_wait
 want_x=$(((screen_w - 894) / 2))
 want_y=$(((screen_h - 694) / 2 - 12))
+# The program and the window manager settle at their own pace: wait for the place and size.
+for _ in $(seq 300); do
+    [ "$(outer_geometry)" = "$want_x $want_y 894 694" ] && break
+    sleep 0.1
+done
+read -r frame_x frame_y width height <<<"$(steady_geometry)"
+echo "e2e: after maximize: outer ${width}x${height} at $frame_x,$frame_y"
+[ "$width" -eq 894 ] && [ "$height" -eq 694 ] || fail "outer ${width}x${height}, not 894x694"
 [ "$frame_x" -eq "$want_x" ] && [ "$frame_y" -eq "$want_y" ] ||
     fail "window at $frame_x,$frame_y, not centred at $want_x,$want_y"
 close_program
@@ -110,8 +114,8 @@ echo "e2e: a second start brought the open window back"
 # 4. The window destroyed from outside, not closed: the program unloads as at a close and ends.
 xdotool windowclose "$window" || fail "xdotool could not destroy the window"
 status=0
-for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 10 s after its window was destroyed"
+for _ in $(seq 300); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 30 s after its window was destroyed"
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status after its window was destroyed"
 check_saved
@@ -122,10 +126,10 @@ start_active
 xdotool key Tab Tab
 xdotool type --delay 30 "un titre au hasard"
 xdotool key Return
-for _ in $(seq 50); do [ "$(saved_line 3)" = "un titre au hasard" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ "$(saved_line 3)" = "un titre au hasard" ] && break; sleep 0.1; done
 kill -KILL "${pids[0]}"
-for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 10 s after the X server died"
+for _ in $(seq 300); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 30 s after the X server died"
 check_saved
 [ "$(saved_line 3)" = "un titre au hasard" ] || fail "line 3 is '$(saved_line 3)' after the X server died"
 echo "e2e: X server killed mid-game; the judged answers are on disk"

@@ -3,6 +3,7 @@
 #include "engine/savedanswers.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/quizfiles.h"
+#include "tests/support/unprivileged.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <ostream>
 
 using namespace mervane;
+using mervane::testing::rerunUnprivileged;
 
 namespace {
 
@@ -252,11 +254,14 @@ TEST_F(SavedAnswersFile, MillionLinesGiveTheFirstThirty) {
 
 // A file that is there but cannot be opened is an error that names the file.
 TEST_F(SavedAnswersFile, UnreadableFileThrows) {
+    if (const auto status = rerunUnprivileged()) {
+        EXPECT_EQ(*status, 0) << "the run as nobody failed";
+        return;
+    }
     writeBytes(path, "a\r\n");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
     QFile probe(path);
-    if (probe.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "permission bits do not stop this user (root) from reading";
+    ASSERT_FALSE(probe.open(QIODevice::ReadOnly)) << "permission bits do not stop this user";
     try {
         readSavedAnswers(path);
         ADD_FAILURE() << "no SavedAnswersError";
@@ -279,6 +284,15 @@ TEST_F(SavedAnswersFile, WritesThirtyCrLfLines) {
     for (int i = 4; i <= SavedLineCount; ++i)
         expected += "\r\n";
     EXPECT_EQ(readBytes(path), expected);
+}
+
+// A character the code page lacks is written as one "?", also one beyond the first 65536 (an
+// emoji, two code units); a lone half of such a pair is one character too.
+TEST_F(SavedAnswersFile, MissingCharactersAreOneQuestionMarkEach) {
+    QString answer = QStringLiteral("a\U0001F600b\u4E2Dc");
+    answer.append(QChar(0xD83D)); // a high half with nothing after it
+    ASSERT_TRUE(writeSavedAnswers(path, answersWith({{1, answer}})));
+    EXPECT_TRUE(readBytes(path).startsWith("a?b?c?\r\n")) << readBytes(path).left(12).toStdString();
 }
 
 // Accented letters of the code page come back unchanged; more than 30 entries write 30 lines.
@@ -319,19 +333,33 @@ TEST_F(SavedAnswersFile, AllEmptyWritesNothing) {
     EXPECT_EQ(readSavedAnswers(path).at(29), " ");
 }
 
+// A new game replaces an earlier file with 30 empty lines, which read back as 30 empty answers.
+TEST_F(SavedAnswersFile, ReplacingWithAnEmptyGameWritesThirtyEmptyLines) {
+    writeBytes(path, "old\r\n");
+    ASSERT_TRUE(replaceSavedAnswers(path, QStringList(SavedLineCount)));
+    EXPECT_EQ(readBytes(path), QByteArray("\r\n").repeated(SavedLineCount));
+    EXPECT_EQ(readSavedAnswers(path), QStringList(SavedLineCount));
+}
+
 // A folder that cannot be written makes the save fail and keeps the old file whole.
 TEST_F(SavedAnswersFile, UnwritableFolderKeepsTheOldFile) {
+    if (const auto status = rerunUnprivileged()) {
+        EXPECT_EQ(*status, 0) << "the run as nobody failed";
+        return;
+    }
     writeBytes(path, "old\r\n");
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const bool binds = permissionsBind(dir.path());
+    EXPECT_TRUE(binds) << "permission bits do not stop this user from writing";
     if (binds) {
         EXPECT_FALSE(writeSavedAnswers(path, answersWith({{1, "new"}})));
         EXPECT_EQ(readBytes(path), "old\r\n");
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList({"mervane.REP"}));
     }
     QFile::setPermissions(dir.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!binds)
-        GTEST_SKIP() << "permission bits do not stop this user (root) from writing";
 }
 
 // A write that fails halfway leaves the old file whole and no stray file beside it.

@@ -1,6 +1,7 @@
-// The resize tracker as a table of event sequences: what the program asks for, what the window
-// system answers and when, and how many Resize events the form raises for what the window
-// system did. The clock is a fake one; nothing waits.
+// The resize tracker as a table of event sequences: what the program sets, what the window
+// system answers and when, and at each step the commands the tracker gives the form (ask for a
+// size, ask for the position again, raise Resize). The window takes each size asked for at once,
+// as Qt's does; the clock is a fake one, and nothing waits.
 #include "forms/resizetracker.h"
 
 #include "tests/support/casename.h"
@@ -16,108 +17,144 @@ namespace {
 using forms::ResizeTracker;
 using forms::WindowState;
 using mervane::testing::caseName;
+using Commands = std::vector<std::string>;
 
-// At 96 dpi the nominal frame is 8 x 26 pixels in all.
-const QSize NominalFrame(8, 26);
+// At 96 dpi the nominal frame of 120 x 390 twips is 8 x 26 pixels in all; a pixel is 15 twips.
+constexpr double Dpi = 96;
+const QSizeF NominalFrame(120, 390);
 const QSize Start(886, 668); // the start window's client area under the nominal frame
 const QRect WorkArea(0, 0, 1024, 768);
 const QSize Maximized(1024, 749); // openbox's maximized window has a title bar, no borders
 
-// What the form does with the tracker's answers, on client sizes in pixels: the program's own
-// sizes raise Resize as it sets them; the window system's only through the tracker.
-class FakeForm {
-public:
-    FakeForm() { programSets(Start); }
-
-    void programSets(QSize size) {
-        programsSize = true;
-        ask(size, m_programResizes);
-    }
-    // The window manager maximizes the window; Resize turns it back into the program's window.
-    void maximizedByWindowManager() {
-        state = WindowState::Maximized;
-        report(resizes);
-        state = WindowState::Normal;
-        tracker.unmaximized(WorkArea, current);
-        programSets(wanted);
-    }
-    void windowSystemAnswers(QSize size) {
-        const ResizeTracker::Answer answer = tracker.answered(size, wanted, state);
-        current = size;
-        switch (answer) {
-        case ResizeTracker::Answer::Leftover:
-            programSets(wanted);
-            return;
-        case ResizeTracker::Answer::Overtaken:
-            return;
-        case ResizeTracker::Answer::Report:
-            if (size != wanted) { // the program's handler reads this size
-                wanted = size;
-                programsSize = false;
-            }
-            report(resizes);
-            return;
-        }
-    }
-    // The outer size stays what the program set; the client area is what the frame leaves.
-    // The outer size the program set holds; a size of the player's keeps its client area.
-    void frameIs(QMargins frame) {
-        const QSize outer = wanted + frameSize();
-        if (tracker.frameReported(frame) && programsSize)
-            ask(outer - frameSize(), resizes);
-        report(resizes);
-    }
-    void wait(qint64 ms) { now += ms; }
-
-    qint64 now = 0;
-    ResizeTracker tracker{[this] { return now; }, NominalFrame};
-    QSize current;
-    QSize wanted;
-    WindowState state = WindowState::Normal;
-    bool programsSize = true; // the last size was the program's, not the player's
-    int resizes = 0;          // raised for what the window system did
-
-private:
-    QSize frameSize() const {
-        const std::optional<QMargins> f = tracker.frame();
-        return f ? QSize(f->left() + f->right(), f->top() + f->bottom()) : NominalFrame;
-    }
-    void ask(QSize size, int& count) {
-        wanted = size;
-        if (size != current && !tracker.isRefused(size, current)) {
-            tracker.requested(size, current);
-            current = size;
-        }
-        report(count);
-    }
-    void report(int& count) {
-        if (tracker.needsReport(current, state))
-            ++count;
-    }
-    int m_programResizes = 0;
-};
+std::string text(QSize s) {
+    return std::to_string(s.width()) + "x" + std::to_string(s.height());
+}
+std::string ask(QSize s) {
+    return "ask " + text(s);
+}
+const std::string position = "position";
+const std::string raise = "raise";
 
 struct Step {
-    enum Kind { Set, Answer, Maximize, Wait, Frame } kind;
+    enum Kind { Set, Answer, AnswerMaximized, Maximize, Wait, Frame, Move } kind;
+    Commands commands; // what the tracker gives for the step
     QSize size{};
     qint64 ms = 0;
     QMargins frame{};
+    QPoint at{};
 };
-Step set(QSize s) {
-    return {Step::Set, s};
+// The program sets the outer width, then the height, for this client area under the frame the
+// tracker knows.
+Step set(QSize s, Commands c) {
+    return {Step::Set, std::move(c), s};
 }
-Step answer(QSize s) {
-    return {Step::Answer, s};
+// The window system gives the normal window this size.
+Step answer(QSize s, Commands c) {
+    return {Step::Answer, std::move(c), s};
 }
-Step maximize() {
-    return {Step::Maximize};
+// The window system gives the maximized window this size.
+Step answerMaximized(QSize s, Commands c) {
+    return {Step::AnswerMaximized, std::move(c), s};
+}
+// The window manager maximizes the window; Resize turns it back into the program's start
+// window (state, height, width), as the window's handler does.
+Step maximize(Commands c) {
+    return {Step::Maximize, std::move(c)};
 }
 Step wait(qint64 ms) {
-    return {Step::Wait, {}, ms};
+    return {Step::Wait, {}, {}, ms};
 }
-Step frame(QMargins m) {
-    return {Step::Frame, {}, 0, m};
+Step frame(QMargins m, Commands c) {
+    return {Step::Frame, std::move(c), {}, 0, m};
 }
+// The window system moves the frame's corner here.
+Step move(QPoint p, Commands c) {
+    return {Step::Move, std::move(c), {}, 0, {}, p};
+}
+
+// The window as the window system has it, and what it does with the tracker's commands.
+class Window {
+public:
+    Window() {
+        // Built hidden at the start size, then shown; the window system echoes the size.
+        carry(m_tracker.setHeight(10410, m_window));
+        carry(m_tracker.setWidth(13410, m_window));
+        m_window.shown = true;
+        carry(m_tracker.resized(m_window, true, m_frame));
+        resizes = 0;
+    }
+
+    Commands run(const Step& step) {
+        switch (step.kind) {
+        case Step::Set: {
+            const QSize f = framePixels();
+            Commands c =
+                carry(m_tracker.setWidth(float((step.size.width() + f.width()) * 15), m_window));
+            const Commands height =
+                carry(m_tracker.setHeight(float((step.size.height() + f.height()) * 15), m_window));
+            c.insert(c.end(), height.begin(), height.end());
+            return c;
+        }
+        case Step::Answer:
+        case Step::AnswerMaximized:
+            m_window.client = step.size;
+            m_window.state =
+                step.kind == Step::Answer ? WindowState::Normal : WindowState::Maximized;
+            return count(carry(m_tracker.resized(m_window, true, m_frame)));
+        case Step::Maximize: {
+            m_window.state = WindowState::Maximized;
+            Commands c = count(carry(m_tracker.stateChanged(m_window)));
+            const QSize restored = m_window.client;
+            m_window.state = WindowState::Normal;
+            for (const auto& more :
+                 {carry(m_tracker.stateSet(WindowState::Maximized, m_window, WorkArea, restored)),
+                  carry(m_tracker.setHeight(10410, m_window)),
+                  carry(m_tracker.setWidth(13410, m_window))})
+                c.insert(c.end(), more.begin(), more.end());
+            return c;
+        }
+        case Step::Wait:
+            m_now += step.ms;
+            return {};
+        case Step::Frame:
+            m_frame = step.frame;
+            return count(carry(m_tracker.frameSeen(m_window, m_frame)));
+        case Step::Move:
+            return count(carry(m_tracker.moved(step.at, m_window, m_frame)));
+        }
+        return {};
+    }
+
+    QSize client() const { return m_window.client; }
+    int resizes = 0; // raised for what the window system did
+
+private:
+    QSize framePixels() const {
+        const std::optional<QMargins> f = m_tracker.frame();
+        return f ? QSize(f->left() + f->right(), f->top() + f->bottom()) : QSize(8, 26);
+    }
+    Commands carry(const ResizeTracker::Commands& c) {
+        Commands done;
+        if (c.askSize) {
+            done.push_back(ask(*c.askSize));
+            m_window.client = *c.askSize;
+        }
+        if (c.askPosition)
+            done.push_back(position);
+        if (c.raiseResize)
+            done.push_back(raise);
+        return done;
+    }
+    Commands count(Commands c) {
+        resizes += int(std::count(c.begin(), c.end(), raise));
+        return c;
+    }
+
+    qint64 m_now = 0;
+    ResizeTracker m_tracker{[this] { return m_now; }, Dpi, NominalFrame};
+    ResizeTracker::Window m_window{Start, WindowState::Normal, false};
+    std::optional<QMargins> m_frame;
+};
 
 struct Sequence {
     std::string name;
@@ -132,31 +169,13 @@ void PrintTo(const Sequence& s, std::ostream* os) {
 
 class Tracker : public testing::TestWithParam<Sequence> {};
 
-TEST_P(Tracker, RaisesOneResizePerSizeNotAskedFor) {
+TEST_P(Tracker, GivesTheCommandsOfEachStep) {
     const Sequence& c = GetParam();
-    FakeForm form;
-    form.windowSystemAnswers(Start); // the echo of the start size
-    for (const Step& step : c.steps) {
-        switch (step.kind) {
-        case Step::Set:
-            form.programSets(step.size);
-            break;
-        case Step::Answer:
-            form.windowSystemAnswers(step.size);
-            break;
-        case Step::Maximize:
-            form.maximizedByWindowManager();
-            break;
-        case Step::Wait:
-            form.wait(step.ms);
-            break;
-        case Step::Frame:
-            form.frameIs(step.frame);
-            break;
-        }
-    }
-    EXPECT_EQ(form.resizes, c.resizes);
-    EXPECT_EQ(form.current, c.client);
+    Window window;
+    for (std::size_t i = 0; i < c.steps.size(); ++i)
+        EXPECT_EQ(window.run(c.steps[i]), c.steps[i].commands) << "step " << i + 1;
+    EXPECT_EQ(window.resizes, c.resizes);
+    EXPECT_EQ(window.client(), c.client);
 }
 
 // openbox restores the width first: the width back, the height still the maximized one.
@@ -168,93 +187,192 @@ const QMargins ThinnedToMaximize(0, 19, 0, 0);
 
 std::vector<Sequence> sequences() {
     std::vector<Sequence> rows{
-        {"EchoOfTheProgramsRequest", {set({600, 400}), answer({600, 400})}, 0, {600, 400}},
+        {"EchoOfTheProgramsRequest",
+         {set({600, 400}, {ask({600, 668}), raise, ask({600, 400}), raise}),
+          answer({600, 400}, {})},
+         0,
+         {600, 400}},
         {"AnswersOfTwoRequestsInOrder",
-         {set({600, 400}), set({700, 400}), answer({600, 400}), answer({700, 400})},
+         {set({600, 400}, {ask({600, 668}), raise, ask({600, 400}), raise}),
+          set({700, 400}, {ask({700, 400}), raise}), answer({600, 400}, {}),
+          answer({700, 400}, {})},
          0,
          {700, 400}},
         {"OnlyTheLastOfTwoRequestsAnswered",
-         {set({600, 400}), set({700, 400}), answer({700, 400})},
+         {set({600, 400}, {ask({600, 668}), raise, ask({600, 400}), raise}),
+          set({700, 400}, {ask({700, 400}), raise}), answer({700, 400}, {})},
          0,
          {700, 400}},
-        {"PlayersResize", {answer({640, 300})}, 1, {640, 300}},
+        {"PlayersResize", {answer({640, 300}, {raise})}, 1, {640, 300}},
         {"PlayersResizeReportedAgainByTheWindow",
-         {answer({640, 300}), answer({640, 300})},
+         {answer({640, 300}, {raise}), answer({640, 300}, {})},
          1,
          {640, 300}},
-        {"PlayersTwoResizes", {answer({640, 300}), answer({650, 300})}, 2, {650, 300}},
+        {"PlayersTwoResizes",
+         {answer({640, 300}, {raise}), answer({650, 300}, {raise})},
+         2,
+         {650, 300}},
         {"ReplacedByAnotherSizeAndNotAskedAgain",
-         {set({600, 400}), answer({610, 400}), set({600, 400})},
+         {set({600, 400}, {ask({600, 668}), raise, ask({600, 400}), raise}),
+          answer({610, 400}, {raise}), set({600, 400}, {})},
          1,
          {610, 400}},
         {"GrantedThenPutBackAndNotAskedAgain",
-         {set({525, 668}), answer({525, 668}), answer(Start), set({525, 668})},
+         {set({525, 668}, {ask({525, 668}), raise}), answer({525, 668}, {}), answer(Start, {raise}),
+          set({525, 668}, {})},
          1,
          Start},
         // A request whose answer never came is forgotten: a player's resize to that very size
         // later is the player's.
         {"LateAnswerOfAnOvertakenRequest",
-         {set({600, 400}), set({700, 400}), wait(500), answer({600, 400}), answer({700, 400})},
+         {set({600, 400}, {ask({600, 668}), raise, ask({600, 400}), raise}),
+          set({700, 400}, {ask({700, 400}), raise}), wait(500), answer({600, 400}, {}),
+          answer({700, 400}, {})},
          0,
          {700, 400}},
         {"PlayersResizeToALongUnansweredRequest",
-         {set({600, 400}), set({700, 400}), wait(3000), answer({600, 400})},
+         {set({600, 400}, {ask({600, 668}), raise, ask({600, 400}), raise}),
+          set({700, 400}, {ask({700, 400}), raise}), wait(3000), answer({600, 400}, {raise})},
          1,
          {600, 400}},
 
         // A maximize by the window manager, turned back into the start window.
-        {"MaximizeWithNoLeftover", {maximize(), answer(Start)}, 1, Start},
+        {"MaximizeWithNoLeftover", {maximize({raise, raise}), answer(Start, {})}, 1, Start},
         {"MaximizedGeometryDeliveredAfterTheUnmaximize",
-         {maximize(), answer(Maximized), answer(Start)},
+         {maximize({raise, raise}), answer(Maximized, {ask({886, 668}), position}),
+          answer(Start, {})},
          1,
          Start},
         {"MaximizedGeometryDeliveredTwice",
-         {maximize(), answer(Maximized), answer(Start), answer(Maximized), answer(Start)},
+         {maximize({raise, raise}), answer(Maximized, {ask({886, 668}), position}),
+          answer(Start, {}), answer(Maximized, {ask({886, 668}), position}), answer(Start, {})},
          1,
          Start},
-        {"WidthRestoredFirst", {maximize(), answer(HalfRestored), answer(Start)}, 1, Start},
-        {"HeightRestoredFirst", {maximize(), answer(WidthStillMaximized), answer(Start)}, 1, Start},
+        {"WidthRestoredFirst",
+         {maximize({raise, raise}), answer(HalfRestored, {ask({886, 668}), position}),
+          answer(Start, {})},
+         1,
+         Start},
+        {"HeightRestoredFirst",
+         {maximize({raise, raise}), answer(WidthStillMaximized, {ask({886, 668}), position}),
+          answer(Start, {})},
+         1,
+         Start},
         {"PlayersResizeAfterTheLeftovers",
-         {maximize(), answer(Maximized), answer(Start), answer(Dragged)},
+         {maximize({raise, raise}), answer(Maximized, {ask({886, 668}), position}),
+          answer(Start, {}), answer(Dragged, {raise})},
          2,
          Dragged},
         {"AWindowManagerThatKeepsTheMaximizedSize",
-         {maximize(), answer(Maximized), answer(Maximized), answer(Maximized), answer(Maximized)},
+         {maximize({raise, raise}), answer(Maximized, {ask({886, 668}), position}),
+          answer(Maximized, {ask({886, 668}), position}),
+          answer(Maximized, {ask({886, 668}), position}), answer(Maximized, {raise})},
          2,
          Maximized},
 
         // The frame: the nominal one until the window manager's is known.
-        {"RealFrameReplacesTheNominalOne", {frame(Openbox)}, 1, {892, 669}},
-        {"RealFrameLikeTheNominalOne", {frame({4, 22, 4, 4})}, 0, Start},
-        {"NoWindowManager", {frame({})}, 1, {894, 694}},
+        {"RealFrameReplacesTheNominalOne",
+         {frame(Openbox, {ask({892, 669}), position, raise})},
+         1,
+         {892, 669}},
+        {"RealFrameLikeTheNominalOne", {frame({4, 22, 4, 4}, {position})}, 0, Start},
+        {"NoWindowManager", {frame({}, {ask({894, 694}), position, raise})}, 1, {894, 694}},
         // The outer size the program set holds; the client area follows the frame.
-        {"FrameChangesAfterTheShow", {frame(Openbox), frame({2, 19, 2, 7})}, 2, {890, 668}},
+        {"FrameChangesAfterTheShow",
+         {frame(Openbox, {ask({892, 669}), position, raise}),
+          frame({2, 19, 2, 7}, {ask({890, 668}), position, raise})},
+         2,
+         {890, 668}},
         {"FrameChangesAfterAPlayersResize",
-         {frame(Openbox), answer({700, 500}), frame({2, 19, 2, 7})},
+         {frame(Openbox, {ask({892, 669}), position, raise}), answer({700, 500}, {raise}),
+          frame({2, 19, 2, 7}, {position, raise})},
          3,
          {700, 500}},
-        {"SameFrameReportedAgain", {frame(Openbox), frame(Openbox)}, 1, {892, 669}},
+        {"SameFrameReportedAgain",
+         {frame(Openbox, {ask({892, 669}), position, raise}), frame(Openbox, {})},
+         1,
+         {892, 669}},
         // openbox thins the frame of a window it is about to maximize and puts it back; after
         // the un-maximize it restores the client area asked for with the thin frame, and the
         // answer to the last request, taken while maximized, never comes: ask again.
         {"FrameThinnedBeforeAMaximize",
-         {frame(Openbox), frame(ThinnedToMaximize), frame(Openbox), maximize(), answer({894, 675})},
+         {frame(Openbox, {ask({892, 669}), position, raise}),
+          frame(ThinnedToMaximize, {ask({894, 675}), position, raise}),
+          frame(Openbox, {ask({892, 669}), position, raise}), maximize({raise, raise}),
+          answer({894, 675}, {ask({892, 669}), position})},
          4,
          {892, 669}},
         // The answer to a size the program asked for after the un-maximize is no size of the
         // player's: the maximized geometry that comes after it is still a leftover.
         {"MaximizedGeometryAfterAnAnswerToTheProgram",
-         {frame(Openbox), maximize(), answer(Maximized), frame(ThinnedToMaximize), frame(Openbox),
-          answer({894, 675}), answer(Maximized)},
+         {frame(Openbox, {ask({892, 669}), position, raise}), maximize({raise, raise}),
+          answer(Maximized, {ask({892, 669}), position}),
+          frame(ThinnedToMaximize, {ask({894, 675}), position, raise}),
+          frame(Openbox, {ask({892, 669}), position, raise}),
+          answer({894, 675}, {ask({892, 669}), position}),
+          answer(Maximized, {ask({892, 669}), position})},
          4,
          {892, 669}},
         // The frame thinned and put back after the un-maximize: the size asked for with the thin
         // frame is granted, replaced by the program's, then restored once more.
         {"SizeAskedForAfterTheUnmaximizeRestoredLate",
-         {frame(Openbox), maximize(), frame(ThinnedToMaximize), frame(Openbox), answer({894, 675}),
-          answer({892, 669}), answer({894, 675})},
+         {frame(Openbox, {ask({892, 669}), position, raise}), maximize({raise, raise}),
+          frame(ThinnedToMaximize, {ask({894, 675}), position, raise}),
+          frame(Openbox, {ask({892, 669}), position, raise}),
+          answer({894, 675}, {ask({892, 669}), position}), answer({892, 669}, {}),
+          answer({894, 675}, {ask({892, 669}), position})},
          4,
          {892, 669}},
+
+        // A refusal holds while the window keeps the size put in its place, and for that size
+        // alone; it ends when the window system changes the size itself.
+        {"AnotherSizeAskedForAfterARefusal",
+         {set({525, 668}, {ask({525, 668}), raise}), answer({610, 668}, {raise}),
+          set({530, 668}, {ask({530, 668}), raise})},
+         1,
+         {530, 668}},
+        {"ARefusalEndsWhenTheSizeChangesOtherwise",
+         {set({525, 668}, {ask({525, 668}), raise}), answer({610, 668}, {raise}),
+          answer({640, 668}, {raise}), answer({610, 668}, {raise}),
+          set({525, 668}, {ask({525, 668}), raise})},
+         3,
+         {525, 668}},
+
+        // After an un-maximize, the frame moved back to the work area's corner, or up to the
+        // frame's size beyond it, is a leftover: the program's place is asked for again. The
+        // program's own place, or any place before an un-maximize, is not.
+        {"MaximizedPositionAfterTheUnmaximize",
+         {maximize({raise, raise}), wait(5000), move({-1, -1}, {position})},
+         1,
+         Start},
+        {"WorkAreasCornerAfterTheUnmaximize",
+         {maximize({raise, raise}), move({0, 0}, {position})},
+         1,
+         Start},
+        {"PositionExactlyTheFramesSizeAway",
+         {maximize({raise, raise}), move({8, 26}, {position})},
+         1,
+         Start},
+        {"PositionBeyondTheFramesSize",
+         {maximize({raise, raise}), move({9, 26}, {}), move({8, 27}, {})},
+         1,
+         Start},
+        {"ProgramsOwnPlaceAfterTheUnmaximize",
+         {maximize({raise, raise}), move({65, 25}, {})},
+         1,
+         Start},
+        {"MaximizedPositionBeforeAnyUnmaximize", {move({-1, -1}, {})}, 0, Start},
+        {"FrameWithNoSideBorders",
+         {frame(ThinnedToMaximize, {ask({894, 675}), position, raise}), maximize({raise, raise}),
+          move({0, 5}, {position}), move({1, 5}, {})},
+         2,
+         {894, 675}},
+
+        // A minimized or maximized window's sizes are no leftovers of an earlier un-maximize.
+        {"MaximizedAgainAfterTheUnmaximize",
+         {maximize({raise, raise}), answerMaximized(Maximized, {raise})},
+         2,
+         Maximized},
     };
     // Leftovers are told by what they are, a player's resize by what it is: at any time.
     for (const auto& [name, ms] : {std::pair{"50ms", 50},
@@ -263,15 +381,17 @@ std::vector<Sequence> sequences() {
                                    {"1000ms", 1000},
                                    {"5000ms", 5000}}) {
         rows.push_back({std::string("WidthRestoredFirstAfter") + name,
-                        {maximize(), wait(ms), answer(HalfRestored), answer(Start)},
+                        {maximize({raise, raise}), wait(ms),
+                         answer(HalfRestored, {ask({886, 668}), position}), answer(Start, {})},
                         1,
                         Start});
         rows.push_back({std::string("PlayersResizeAfter") + name,
-                        {maximize(), wait(ms), answer(Dragged)},
+                        {maximize({raise, raise}), wait(ms), answer(Dragged, {raise})},
                         2,
                         Dragged});
         rows.push_back({std::string("PlayersResizeAfterALeftoverAndAfter") + name,
-                        {maximize(), answer(Maximized), wait(ms), answer(Dragged)},
+                        {maximize({raise, raise}), answer(Maximized, {ask({886, 668}), position}),
+                         wait(ms), answer(Dragged, {raise})},
                         2,
                         Dragged});
     }
@@ -279,42 +399,5 @@ std::vector<Sequence> sequences() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, Tracker, testing::ValuesIn(sequences()), caseName<Sequence>);
-
-// A refusal holds while the window keeps the size put in its place, and ends when the window
-// system changes the size itself.
-TEST(ResizeTracker, ARefusalEndsWhenTheSizeChangesOtherwise) {
-    qint64 now = 0;
-    ResizeTracker tracker([&] { return now; }, NominalFrame);
-    tracker.requested({525, 300}, {600, 300});
-    tracker.answered({610, 300}, {525, 300}, WindowState::Normal);
-    EXPECT_TRUE(tracker.isRefused({525, 300}, {610, 300}));
-    EXPECT_FALSE(tracker.isRefused({530, 300}, {610, 300}));
-    EXPECT_FALSE(tracker.isRefused({525, 300}, {600, 300}));
-    tracker.answered({640, 300}, {525, 300}, WindowState::Normal);
-    tracker.answered({610, 300}, {525, 300}, WindowState::Normal);
-    EXPECT_FALSE(tracker.isRefused({525, 300}, {610, 300}));
-}
-
-// After an un-maximize, the frame moved back to the work area's corner is a leftover; the
-// program's own place, or any place before an un-maximize, is not.
-TEST(ResizeTracker, TellsTheMaximizedPositionByWhereItIs) {
-    qint64 now = 0;
-    ResizeTracker tracker([&] { return now; }, NominalFrame);
-    EXPECT_FALSE(tracker.isLeftoverPosition({-1, -1}));
-    tracker.unmaximized(WorkArea, Start);
-    now = 5000;
-    EXPECT_TRUE(tracker.isLeftoverPosition({-1, -1}));
-    EXPECT_TRUE(tracker.isLeftoverPosition({0, 0}));
-    EXPECT_FALSE(tracker.isLeftoverPosition({65, 25}));
-}
-
-// A minimized or maximized window's sizes are no leftovers of an earlier un-maximize.
-TEST(ResizeTracker, LeftoversOnlyForTheNormalWindow) {
-    qint64 now = 0;
-    ResizeTracker tracker([&] { return now; }, NominalFrame);
-    tracker.unmaximized(WorkArea, Start);
-    EXPECT_EQ(tracker.answered(Maximized, Start, WindowState::Maximized),
-              ResizeTracker::Answer::Report);
-}
 
 } // namespace

@@ -1,6 +1,6 @@
 // A text box reads to assistive technology as Qt's own line edit does, and says when it is
 // scrolled out of view.
-#include "forms/textboxwidget.h"
+#include "forms/controls.h"
 #include "tests/support/casename.h"
 #include "tests/support/qtprinters.h"
 
@@ -41,7 +41,8 @@ protected:
     void SetUp() override {
         auto* row = new QHBoxLayout(&m_window);
         m_plain = new QLineEdit(&m_window);
-        m_box = new forms::TextBoxWidget(&m_window);
+        m_box = new forms::TextBox(&m_window);
+        m_box->setBorder(true); // framed as Qt's own
         row->addWidget(m_plain);
         row->addWidget(m_box);
         m_window.resize(600, 60);
@@ -69,7 +70,7 @@ protected:
 
     QWidget m_window;
     QLineEdit* m_plain = nullptr;
-    forms::TextBoxWidget* m_box = nullptr;
+    forms::TextBox* m_box = nullptr;
     QAccessibleInterface* m_qt = nullptr;
     QAccessibleInterface* m_ours = nullptr;
 };
@@ -162,8 +163,8 @@ TEST_P(TextBoxAccessibility, ReadsAsQtsOwnLineEdit) {
         const int shift = ourRect.left() - ourOrigin.x() - (qtRect.left() - qtOrigin.x());
         shifts.push_back(shift);
         const QRect inField = ourRect.translated(-ourOrigin);
-        EXPECT_TRUE(inField.top() >= 0 && inField.bottom() < m_box->height()) << offset;
-        const bool scrolledAway = inField.right() < 0 || inField.left() >= m_box->width();
+        EXPECT_TRUE(inField.top() >= 0 && inField.bottom() < m_box->rect().height()) << offset;
+        const bool scrolledAway = inField.right() < 0 || inField.left() >= m_box->rect().width();
         EXPECT_TRUE(scrolledAway || m_box->rect().contains(inField.topLeft())) << offset;
         if (offset == m_box->cursorPosition()) {
             const int caretX = m_box->mapToGlobal(m_box->caretRect().center()).x();
@@ -181,7 +182,7 @@ TEST_P(TextBoxAccessibility, ReadsAsQtsOwnLineEdit) {
             EXPECT_EQ(around(ourText, kind, -1, boundary), around(ourText, kind, count, boundary))
                 << "boundary " << boundary << ", kind " << kind;
     for (int x = 0; x < m_plain->width(); x += 7)
-        EXPECT_EQ(ourText->offsetAtPoint(ourOrigin + QPoint(x, m_box->height() / 2)),
+        EXPECT_EQ(ourText->offsetAtPoint(ourOrigin + QPoint(x, m_box->rect().height() / 2)),
                   qtText->offsetAtPoint(qtOrigin + QPoint(x, m_plain->height() / 2)))
             << "x " << x;
 }
@@ -237,8 +238,8 @@ TEST(TextBoxOffscreen, OffscreenOnlyWhileOutOfItsViewport) {
     viewport.resize(300, 100);
     QWidget list(&viewport); // the list, taller than its viewport, scrolled by moving it
     list.setGeometry(0, 0, 300, 1000);
-    forms::TextBoxWidget field(&list);
-    field.setGeometry(10, 500, 200, 20);
+    forms::TextBox field(&list);
+    field.QWidget::setGeometry(10, 500, 200, 20);
     viewport.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewport));
     QAccessible::setActive(true);

@@ -3,7 +3,7 @@
 // 32767 characters; no crash, no error box), and the next save writes the 30 fields back as
 // CR LF lines; where the file held bytes of every kind, they come back unchanged.
 #include "tests/robustness/programfixture.h"
-#include "tests/robustness/unprivileged.h"
+#include "tests/support/unprivileged.h"
 
 #include "codepage/cp1252.h"
 #include "engine/judge.h"
@@ -18,6 +18,7 @@
 
 using namespace mervane;
 using namespace mervane::robustness;
+using mervane::testing::rerunUnprivileged;
 
 namespace {
 

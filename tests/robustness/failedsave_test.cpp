@@ -3,11 +3,12 @@
 // is asked, with the place and the reason; while playing the title says it; with nobody to ask the
 // data folder is tried.
 #include "tests/robustness/programfixture.h"
-#include "tests/robustness/unprivileged.h"
+#include "tests/support/unprivileged.h"
 
 #include "engine/savedanswers.h"
 #include "tests/support/cutoffsave.h"
 #include "tests/support/qtprinters.h"
+#include "window/savefailure.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -26,6 +27,7 @@
 
 using namespace mervane;
 using namespace mervane::robustness;
+using mervane::testing::rerunUnprivileged;
 
 namespace {
 
@@ -243,20 +245,33 @@ TEST_F(ProgramTest, StopWhileThePlayerIsAskedEndsTheUnloadUnattended) {
     EXPECT_EQ(readBytes(copyPath()), fileOf(expected));
 }
 
-// The program folder vanishes while the window is open: it no longer counts as writable, so the
-// answers go to the user's data folder instead of being lost, and nothing is reported.
-TEST_F(ProgramTest, VanishedProgramFolderSavesToTheDataFolder) {
+// The program folder vanishes while the window is open (a USB stick pulled): the place to save was
+// decided at start, so the save there fails and the player is asked, with the reason; "in my data
+// folder instead" goes to the copy's own file there, never to the installed program's, and the
+// vanished folder is not made again.
+TEST_F(ProgramTest, VanishedProgramFolderIsAFailedSave) {
     const QString folder = m_dir.filePath("program");
     ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(dataPath()).path()));
+    const QByteArray installed = "the installed program's answer\r\n";
+    ASSERT_TRUE(writeBytes(dataPath(), installed));
     start(folder);
     m_window->Txt(3).setText("still kept");
     ASSERT_TRUE(QDir(folder).removeRecursively());
+    m_choices = {window::FailedSaveChoice::SaveInDataFolder};
     close();
     EXPECT_TRUE(m_fatalMessages.isEmpty());
-    EXPECT_TRUE(m_asked.isEmpty());
+    ASSERT_EQ(m_asked.size(), 1);
+    EXPECT_EQ(m_asked.at(0).path, folder + QStringLiteral("/mervane.REP"));
+    EXPECT_EQ(m_asked.at(0).error, ENOENT);
+    const QString copy = m_asked.at(0).dataFolder;
+    EXPECT_TRUE(copy.startsWith(QFileInfo(dataPath()).path() + QStringLiteral("/copies/")))
+        << copy.toStdString();
     QStringList expected(QuoteCount);
     expected[2] = "still kept";
-    EXPECT_EQ(readBytes(dataPath()), fileOf(expected));
+    EXPECT_EQ(readBytes(copy), fileOf(expected));
+    EXPECT_EQ(readBytes(dataPath()), installed);
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 namespace {
@@ -376,8 +391,10 @@ TEST_F(ProgramTest, FailingSaveWhilePlayingShowsInTheTitle) {
     typeAndEnter(*m_window, 2, "y");
     EXPECT_EQ(counting.saves, 2);
     EXPECT_TRUE(m_asked.isEmpty());
+    // Ending with the application's name, which the window system would otherwise add after it
+    // a second time ("… — Mervane").
     EXPECT_EQ(m_window->window()->windowTitle(),
-              title + QStringLiteral(" – réponses non enregistrées"));
+              QStringLiteral("Réponses non enregistrées — ") + title);
     counting.failing = false;
     typeAndEnter(*m_window, 3, "z");
     EXPECT_EQ(m_window->window()->windowTitle(), title);
@@ -385,8 +402,9 @@ TEST_F(ProgramTest, FailingSaveWhilePlayingShowsInTheTitle) {
     EXPECT_TRUE(m_asked.isEmpty());
 }
 
-// A read-only program folder with HOME unset: the data folder cannot be made either, so the one
-// place left fails; the player is told why, and no other place is offered.
+// A read-only program folder with HOME unset: there is no data folder either, so the one place
+// left fails; the player is told the real cause (no HOME, not a made-up "//.local/share/..."
+// that cannot be found), and no other place is offered.
 TEST_F(ProgramTest, ReadOnlyFolderWithoutHomeIsTold) {
     if (const auto status = rerunUnprivileged()) {
         EXPECT_EQ(*status, 0) << "the run as nobody failed";
@@ -406,4 +424,20 @@ TEST_F(ProgramTest, ReadOnlyFolderWithoutHomeIsTold) {
     EXPECT_NE(m_asked.at(0).error, 0);
     EXPECT_FALSE(m_asked.at(0).path.startsWith(folder));
     EXPECT_TRUE(m_asked.at(0).dataFolder.isEmpty());
+    const QString told = window::failedSaveMessage(m_asked.at(0).path, m_asked.at(0).error);
+    EXPECT_TRUE(told.contains(QStringLiteral("HOME n'est pas définie"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("//"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("introuvable"))) << told.toStdString();
+}
+
+// Quitting without saving after a failed save: the answers are not kept, so the program's status
+// is 1, as the manual page says of any save that failed at a close.
+TEST_F(ProgramTest, QuittingWithoutSavingEndsWithStatusOne) {
+    ASSERT_TRUE(QDir().mkdir(savedPath()));
+    start();
+    m_window->Txt(2).setText("not kept");
+    m_choices = {window::FailedSaveChoice::QuitWithoutSaving};
+    EXPECT_TRUE(m_window->unload());
+    EXPECT_EQ(m_asked.size(), 1);
+    EXPECT_EQ(m_window->unloadStatus(), 1);
 }

@@ -25,24 +25,23 @@ void ProgramTest::TearDown() {
 }
 
 window::FrmTalbry& ProgramTest::start(const QString& folder) {
+    window::FailedSaveQuestion ask = [this](const window::FailedSave& failure) {
+        m_asked.append(failure);
+        if (m_whileAsked)
+            m_whileAsked();
+        return m_choices.isEmpty() ? window::FailedSaveChoice::QuitWithoutSaving
+                                   : m_choices.takeFirst();
+    };
     // The error box would end the test program; the message is recorded instead.
     m_window = std::make_unique<window::FrmTalbry>(window::FrmTalbryOptions{
         .programFolder = folder,
         .programName = programName(),
         .screenSize = QSizeF(15360, 11520),
         .writeAnswers = m_writer,
-        .askAfterFailedSave =
-            [this](const window::FailedSave& failure) {
-                m_asked.append(failure);
-                if (m_whileAsked)
-                    m_whileAsked();
-                return m_choices.isEmpty() ? window::FailedSaveChoice::QuitWithoutSaving
-                                           : m_choices.takeFirst();
-            },
-        .fatal =
-            [this](const QString& message) {
-                m_fatalMessages.append(message);
-            }});
+        .askAfterFailedSave = m_realBox ? window::FailedSaveQuestion{} : std::move(ask),
+        .fatal = [this](const QString& message) {
+            m_fatalMessages.append(message);
+        }});
     m_window->loadAndShow();
     return *m_window;
 }

@@ -55,6 +55,8 @@ protected:
     QList<window::FailedSaveChoice> m_choices;
     // Runs while the player is being asked, as a signal that arrives while the box is open.
     std::function<void()> m_whileAsked;
+    // The window's own message box asks instead (m_asked and m_choices then go unused).
+    bool m_realBox = false;
 
 private:
     QByteArray m_oldDataHome;

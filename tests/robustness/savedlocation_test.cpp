@@ -4,9 +4,9 @@
 // program while the data folder holds none. A copy that keeps its answers beside it reads back the
 // ones it had to save in the data folder instead, while they are the newer.
 #include "tests/robustness/programfixture.h"
-#include "tests/robustness/unprivileged.h"
 #include "tests/support/casename.h"
 #include "tests/support/qtprinters.h"
+#include "tests/support/unprivileged.h"
 #include "window/savedlocation.h"
 
 #include <QCoreApplication>
@@ -18,6 +18,7 @@
 
 using namespace mervane;
 using namespace mervane::robustness;
+using mervane::testing::rerunUnprivileged;
 
 namespace {
 

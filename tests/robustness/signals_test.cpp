@@ -97,6 +97,15 @@ bool waitUntilCatching(qint64 pid, int signal) {
     return false;
 }
 
+// A folder inside dir that only its owner may enter, as a runtime folder must be.
+QString privateFolder(const QTemporaryDir& dir, const char* name) {
+    const QString folder = dir.filePath(QString::fromLatin1(name));
+    QDir().mkdir(folder);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return folder;
+}
+
 struct StopSignal {
     const char* name;
     int number;
@@ -132,6 +141,7 @@ TEST_P(ProgramStopped, SavesAndEndsNormally) {
     process.setWorkingDirectory(dir.path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), privateFolder(dir, "runtime"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(program, {});
@@ -153,6 +163,32 @@ INSTANTIATE_TEST_SUITE_P(Signals, ProgramStopped,
                                            StopSignal{"Hup", SIGHUP}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A stop signal to a program whose event loop never comes back to read it still ends the program,
+// a few seconds later, with status 1 and a line that says why: the relay's alarm.
+TEST(StopAlarm, EndsAProgramWhoseEventLoopHangs) {
+    QProcess process;
+    process.start(QStringLiteral(MERVANE_HUNG_LOOP), {});
+    ASSERT_TRUE(process.waitForStarted(10'000));
+    QByteArray out;
+    QDeadlineTimer hung(20'000);
+    while (!out.contains("hung") && !hung.hasExpired() && process.waitForReadyRead(1000))
+        out += process.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("hung")) << "the program never reached its hung handler";
+    ASSERT_EQ(catches(process.processId(), SIGTERM), std::optional<bool>(true));
+
+    ASSERT_EQ(::kill(pid_t(process.processId()), SIGTERM), 0);
+    // The grace is 10 s; well past it the program must be gone.
+    const bool ended = process.waitForFinished(40'000);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    ASSERT_TRUE(ended) << "still running 40 s after SIGTERM";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "killed instead of ending";
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains(u"ne répondait plus"));
+}
+
 namespace {
 
 // A copy of the built program in a folder of its own, run offscreen with its data folder inside
@@ -167,6 +203,9 @@ protected:
         m_environment = QProcessEnvironment::systemEnvironment();
         m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath("data"));
+        // The one-window lock and socket go in a runtime folder of the test's own, never in the
+        // caller's.
+        m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), privateFolder(m_dir, "runtime"));
     }
 
     QString program() const { return m_dir.filePath(QStringLiteral("mervane")); }
@@ -403,31 +442,59 @@ TEST_F(ProgramRun, TooFewFileDescriptorsIsToldAndNotZero) {
     EXPECT_EQ(readBytes(savedPath()), old);
 }
 
-// The program's folder renamed while it runs: the folder it started from is gone, which the rule
-// for where the file lives treats as a folder that takes no file, so the answers go to the data
-// folder; nothing is lost.
-TEST_F(ProgramRun, RenamedFolderSavesToTheDataFolder) {
+// The program's folder renamed while it runs (a USB stick pulled): the saves there fail, and the
+// stop puts the answers in the copy's own file in the data folder, never in the installed
+// program's; the copy, put back, reads them from there, and its next save is beside it again.
+TEST_F(ProgramRun, RenamedFolderSavesToTheCopysOwnFile) {
     const QString folder = m_dir.filePath(QStringLiteral("program"));
     ASSERT_TRUE(QDir().mkdir(folder));
     ASSERT_TRUE(QFile::rename(program(), folder + QStringLiteral("/mervane")));
     const QStringList titles = mainTitles();
+    QStringList lowered;
+    for (const QString& title : titles)
+        lowered.append(title.toLower());
     {
-        QStringList lowered;
-        for (const QString& title : titles)
-            lowered.append(title.toLower());
         QFile file(folder + QStringLiteral("/mervane.REP"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(fileOf(lowered));
     }
+    const QByteArray installed = "the installed program's answer\r\n";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(dataPath()).path()));
+    {
+        QFile file(dataPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(installed);
+    }
+    const QString renamed = m_dir.filePath(QStringLiteral("renamed"));
+    {
+        QProcess process;
+        process.setWorkingDirectory(m_dir.path());
+        process.setProcessEnvironment(m_environment);
+        process.start(folder + QStringLiteral("/mervane"), {});
+        ASSERT_TRUE(process.waitForStarted(10'000));
+        ASSERT_TRUE(waitUntilIdle(process.processId()));
+        ASSERT_TRUE(QDir().rename(folder, renamed));
+        stop(process);
+        const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_EQ(process.exitCode(), 0) << log.toStdString();
+        EXPECT_TRUE(log.contains(folder + QStringLiteral("/mervane.REP : dossier introuvable")))
+            << log.toStdString();
+        EXPECT_EQ(readBytes(dataPath()), installed) << "the installed program's file was written";
+        const QStringList copies = copyFiles();
+        ASSERT_EQ(copies.size(), 1);
+        EXPECT_EQ(readBytes(copies.at(0)), fileOf(titles));
+        EXPECT_FALSE(QFileInfo::exists(folder)) << "the vanished folder was made again";
+    }
+    // Put back: the copy reads its own file in the data folder, newer than the one beside it, and
+    // saves beside it.
+    ASSERT_TRUE(QDir().rename(renamed, folder));
     QProcess process;
     process.setWorkingDirectory(m_dir.path());
     process.setProcessEnvironment(m_environment);
     process.start(folder + QStringLiteral("/mervane"), {});
     ASSERT_TRUE(process.waitForStarted(10'000));
     ASSERT_TRUE(waitUntilIdle(process.processId()));
-    ASSERT_TRUE(QDir().rename(folder, m_dir.filePath(QStringLiteral("renamed"))));
     stop(process);
-    const QString log = QString::fromLocal8Bit(process.readAllStandardError());
-    EXPECT_EQ(process.exitCode(), 0) << log.toStdString();
-    EXPECT_EQ(readBytes(dataPath()), fileOf(titles));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(readBytes(folder + QStringLiteral("/mervane.REP")), fileOf(titles));
 }

@@ -1,22 +1,50 @@
 #include "tests/support/quizfiles.h"
 
 #include "codepage/cp1252.h"
-#include "content/content.h"
 #include "engine/tables.h"
 
 #include <QFile>
 
 namespace mervane::testing {
 
+namespace {
+
+// The first "title" line of each "quote <n>" in the quiz's source, read as its author writes it:
+// a keyword, its spaces, then the text, with the spaces at its end dropped; "#" lines are
+// comments. Empty where a quote has no title.
+QStringList titlesAsWritten() {
+    QFile source(QStringLiteral(":/tests/quiz.txt"));
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("the quiz's source is not in the test program's resources");
+    QStringList titles(QuoteCount);
+    int quote = 0;
+    bool titled = false;
+    for (const QString& raw : QString::fromUtf8(source.readAll()).split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const qsizetype space = line.indexOf(u' ');
+        const QString keyword = space < 0 ? line : line.left(space);
+        const QString text = space < 0 ? QString() : line.mid(space + 1).trimmed();
+        if (keyword == u"quote") {
+            quote = text.toInt();
+            titled = false;
+        } else if (keyword == u"title" && !titled && quote >= 1 && quote <= QuoteCount) {
+            titles[quote - 1] = text;
+            titled = true;
+        }
+    }
+    return titles;
+}
+
+} // namespace
+
 QString mainTitle(int quote) {
-    static const AnswerTable table = BuildAnswers(content::answerStore(), content::storeKeys());
-    return table.title(1, quote);
+    return mainTitles().value(quote - 1);
 }
 
 QStringList mainTitles() {
-    QStringList titles;
-    for (int q = 1; q <= QuoteCount; ++q)
-        titles.append(mainTitle(q));
+    static const QStringList titles = titlesAsWritten();
     return titles;
 }
 

@@ -2,7 +2,6 @@
 // code.
 #include "tests/window/windowfixture.h"
 
-#include "content/content.h"
 #include "engine/verdict.h"
 #include "tests/support/qtprinters.h"
 
@@ -24,6 +23,13 @@ using mervane::window::testing::WindowTest;
 namespace {
 
 const QString Wrong = QStringLiteral("##"); // no title holds '#'
+
+// The codes of the shipped quiz for 1 and 29 correct answers, as quiz.txt gives them, and the
+// full-score code registered with the quiz site: literal, so that a code table read the wrong
+// way round, or a wrong rule for the full score, cannot agree with itself.
+const QString CodeForOne = QStringLiteral("WHYVWD");
+const QString CodeForTwentyNine = QStringLiteral("JIXUAZ");
+const QString FullScoreCode = QStringLiteral("TDUK76");
 
 // The main title with its first two different neighbouring letters swapped: a near miss.
 QString swapped(const QString& title) {
@@ -174,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedTitle{"AvareWithTheQuizApostrophe", 30, QStringLiteral("L’Avare")},
                       TypedTitle{"Mepris", 3, QStringLiteral("Le Mepris")},
                       TypedTitle{"HotelDuNord", 5, QStringLiteral("Hotel du Nord")},
-                      TypedTitle{"ABoutDeSouffle", 7, QStringLiteral("A bout de souffle")}),
+                      TypedTitle{"ABoutDeSouffle", 7, QStringLiteral("A bout de souffle")},
+                      TypedTitle{"PersepolisWithTheAccent", 24, QStringLiteral("Persépolis")}),
     caseName<TypedTitle>);
 
 // The count follows the verdicts: 0 hides the code, 1 shows Codes(1), back to 0 hides it again.
@@ -184,7 +191,7 @@ TEST_F(Judging, CountGoesUpAndDownWithTheCode) {
     EXPECT_EQ(w.LblNbR.caption(), QStringLiteral("1"));
     EXPECT_TRUE(w.LblTxt1.isVisible());
     EXPECT_TRUE(w.LblCode.isVisible());
-    EXPECT_EQ(w.LblCode.caption(), code(1));
+    EXPECT_EQ(w.LblCode.caption(), CodeForOne);
 
     typeAndEnter(1, Wrong);
     EXPECT_EQ(w.LblNbR.caption(), QStringLiteral("0"));
@@ -200,14 +207,13 @@ TEST_F(Judging, FullScoreCodeComesAndGoes) {
     writeSaved(fileOf(lines));
     FrmTalbry& w = start();
     EXPECT_EQ(w.LblNbR.caption(), QStringLiteral("29"));
-    EXPECT_EQ(w.LblCode.caption(), code(29));
+    EXPECT_EQ(w.LblCode.caption(), CodeForTwentyNine);
 
     typeAndEnter(30, mainTitle(30));
     EXPECT_EQ(w.LblNbR.caption(), QStringLiteral("30"));
-    EXPECT_EQ(w.LblCode.caption(),
-              mervane::fullScoreCode(mainTitles(), mervane::content::codeMultiplier()));
+    EXPECT_EQ(w.LblCode.caption(), FullScoreCode);
 
     typeAndEnter(30, Wrong);
     EXPECT_EQ(w.LblNbR.caption(), QStringLiteral("29"));
-    EXPECT_EQ(w.LblCode.caption(), code(29));
+    EXPECT_EQ(w.LblCode.caption(), CodeForTwentyNine);
 }

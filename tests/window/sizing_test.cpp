@@ -3,11 +3,15 @@
 #include "tests/window/windowfixture.h"
 
 #include "engine/numeric.h"
+#include "forms/fonts.h"
 #include "window/layout.h"
 
 #include "tests/support/qtprinters.h"
 #include "tests/support/windowsystem.h"
 
+#include <QFontInfo>
+
+#include <array>
 #include <ostream>
 #include <vector>
 
@@ -326,3 +330,113 @@ TEST_F(Sizing, DragPastMinWidthKeepsTheDraggedHeight) {
     EXPECT_FLOAT_EQ(w.height(), 400 * 15 + forms::FrameHeight);
     expectLaidOut(w);
 }
+namespace {
+
+// One quote's band in the shipped layout: its top and height, and the top of its answer field.
+struct ShippedBand {
+    float top, height, fieldTop;
+};
+
+// The shipped dialogue laid out at one window size: how many lines each dialogue line wraps to,
+// and what the sizing rules then give. The figures were worked from the rules by a small model of
+// their own (layoutmodel.py beside this file), not by the program's layout code: rerun it when
+// the dialogue changes.
+struct ShippedLayout {
+    const char* name;
+    float W, H;
+    std::array<int, LineCount> wrappedLines;
+    std::array<ShippedBand, QuoteCount> bands;
+    std::array<float, LineCount> lineTops;
+    float panel;
+    qint16 maximum;
+    friend void PrintTo(const ShippedLayout& row, std::ostream* out) { *out << row.name; }
+};
+
+// A wrapped line of the dialogue's font, Liberation Sans 8.25 points at 96 dpi: 13 pixels.
+constexpr float WrappedLineHeight = 195;
+
+} // namespace
+
+class ShippedLayoutAt : public WindowTest, public ::testing::WithParamInterface<ShippedLayout> {};
+
+// The real dialogue, wrapped as it is at the start size and at the smallest, laid out as the
+// rules place it: every line, band, field and verdict, the panel and the scroll range.
+TEST_P(ShippedLayoutAt, MatchesTheWorkedFigures) {
+    const ShippedLayout& c = GetParam();
+    if (QFontInfo(forms::defaultFont()).family() != QStringLiteral("Liberation Sans"))
+        GTEST_SKIP()
+            << "the figures are worked for Liberation Sans (fonts-liberation), missing here";
+    FrmTalbry& w = start();
+    w.setWidth(c.W);
+    w.setHeight(c.H);
+    ASSERT_FLOAT_EQ(w.width(), c.W);
+    ASSERT_FLOAT_EQ(w.height(), c.H);
+    const float V = c.W - 585;
+    for (int l = 1; l <= LineCount; ++l) {
+        const size_t i = static_cast<size_t>(l - 1);
+        EXPECT_FLOAT_EQ(w.Pfx(l).height(), float(c.wrappedLines[i]) * WrappedLineHeight)
+            << "line " << l;
+        EXPECT_FLOAT_EQ(w.Pfx(l).top(), c.lineTops[i]) << "line " << l;
+        EXPECT_FLOAT_EQ(w.Trt(l).top(), c.lineTops[i]) << "line " << l;
+    }
+    for (int q = 1; q <= QuoteCount; ++q) {
+        const ShippedBand& band = c.bands[static_cast<size_t>(q - 1)];
+        EXPECT_EQ(boxOf(w.CadreP(q)), (Box{450, band.top, V - 4085, band.height})) << "quote " << q;
+        EXPECT_EQ(boxOf(w.CadreT(q)), (Box{V - 3600, band.top, 2430, band.height}))
+            << "quote " << q;
+        EXPECT_EQ(boxOf(w.CadreR(q)), (Box{V - 1155, band.top + 15, 1005, band.height - 30}))
+            << "quote " << q;
+        EXPECT_EQ(boxOf(w.Txt(q)), (Box{V - 3585, band.fieldTop, 2400, 225})) << "quote " << q;
+        EXPECT_EQ(boxOf(w.Retour(q)), (Box{V - 1140, band.fieldTop, 975, 225})) << "quote " << q;
+        EXPECT_FLOAT_EQ(w.No(q).top(), band.top + 60) << "quote " << q;
+    }
+    EXPECT_FLOAT_EQ(w.ZoneP2.height(), c.panel);
+    EXPECT_EQ(w.VScroll.max(), c.maximum);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ShippedLayoutAt,
+    ::testing::Values(
+        ShippedLayout{"Start",
+                      13410,
+                      10410,
+                      {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1,
+                       2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 2, 1, 2, 1, 2},
+                      {{{150, 510, 307.5},     {690, 540, 862.5},     {1260, 1215, 1770},
+                        {2505, 315, 2565},     {2850, 315, 2910},     {3195, 315, 3255},
+                        {3540, 990, 3937.5},   {4560, 540, 4732.5},   {5130, 705, 5385},
+                        {5865, 315, 5925},     {6210, 315, 6270},     {6555, 315, 6615},
+                        {6900, 315, 6960},     {7245, 510, 7402.5},   {7785, 990, 8182.5},
+                        {8805, 315, 8865},     {9150, 315, 9210},     {9495, 315, 9555},
+                        {9840, 315, 9900},     {10185, 315, 10245},   {10530, 315, 10590},
+                        {10875, 315, 10935},   {11220, 315, 11280},   {11565, 510, 11722.5},
+                        {12105, 315, 12165},   {12450, 960, 12832.5}, {13440, 315, 13500},
+                        {13785, 510, 13942.5}, {14325, 315, 14385},   {14670, 510, 14827.5}}},
+                      {210,   750,   975,   1320,  1545,  1770,  1995,  2220,  2565,  2910,  3255,
+                       3600,  3825,  4050,  4275,  4620,  4845,  5190,  5925,  6270,  6615,  6960,
+                       7305,  7845,  8070,  8295,  8520,  8865,  9210,  9555,  9900,  10245, 10590,
+                       10935, 11280, 11625, 12165, 12510, 12735, 12960, 13500, 13845, 14385, 14730},
+                      15270,
+                      6180},
+        ShippedLayout{"Smallest",
+                      7000,
+                      1890,
+                      {8, 1, 1, 2, 1, 1, 1, 2, 2, 3, 2, 1, 1, 2, 2, 1, 3, 11, 3, 2, 2, 4,
+                       7, 2, 1, 1, 1, 3, 3, 1, 1, 4, 3, 2, 2, 5, 1, 1, 2, 5,  3, 6, 1, 6},
+                      {{{150, 1680, 892.5},     {1860, 540, 2032.5},    {2430, 1605, 3135},
+                        {4065, 510, 4222.5},    {4605, 705, 4860},      {5340, 510, 5497.5},
+                        {5880, 1380, 6472.5},   {7290, 930, 7657.5},    {8250, 2265, 9285},
+                        {10545, 705, 10800},    {11280, 510, 11437.5},  {11820, 510, 11977.5},
+                        {12360, 900, 12712.5},  {13290, 1485, 13935},   {14805, 1185, 15300},
+                        {16020, 705, 16275},    {16755, 705, 17010},    {17490, 315, 17550},
+                        {17835, 315, 17895},    {18180, 900, 18532.5},  {19110, 705, 19365},
+                        {19845, 510, 20002.5},  {20385, 510, 20542.5},  {20925, 1095, 21375},
+                        {22050, 315, 22110},    {22395, 1740, 23167.5}, {24165, 705, 24420},
+                        {24900, 1290, 25447.5}, {26220, 315, 26280},    {26565, 1290, 27112.5}}},
+                      {210,   1920,  2145,  2490,  2910,  3135,  3360,  3585,  4125,  4665,  5400,
+                       5940,  6165,  6390,  6810,  7350,  7575,  8310,  10605, 11340, 11880, 12420,
+                       13350, 14865, 15285, 15510, 15735, 16080, 16815, 17550, 17895, 18240, 19170,
+                       19905, 20445, 20985, 22110, 22455, 22680, 23100, 24225, 24960, 26280, 26625},
+                      27945,
+                      27375}),
+    caseName<ShippedLayout>);

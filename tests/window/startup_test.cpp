@@ -1,7 +1,6 @@
 // Start-up with and without saved answers, and saving them when the window closes.
 #include "tests/window/windowfixture.h"
 
-#include "content/content.h"
 #include "engine/judge.h"
 #include "engine/verdict.h"
 #include "tests/support/qtprinters.h"
@@ -80,8 +79,8 @@ TEST_F(StartUp, AllCorrectAnswersInAnotherCaseGiveTheFullScore) {
     EXPECT_EQ(w.LblNbR.caption(), QStringLiteral("30"));
     EXPECT_TRUE(w.LblTxt1.isVisible());
     EXPECT_TRUE(w.LblCode.isVisible());
-    EXPECT_EQ(w.LblCode.caption(),
-              mervane::fullScoreCode(mainTitles(), mervane::content::codeMultiplier()));
+    // The full-score code registered with the quiz site for the shipped titles.
+    EXPECT_EQ(w.LblCode.caption(), QStringLiteral("TDUK76"));
 }
 
 // A file of 35 lines: the first 30 are placed, and the next save keeps exactly 30.

@@ -1,4 +1,4 @@
-#include "tests/robustness/unprivileged.h"
+#include "tests/support/unprivileged.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#if defined(Q_OS_UNIX)
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 
-namespace mervane::robustness {
+namespace mervane::testing {
 
 namespace {
 
@@ -27,8 +29,13 @@ QString currentTestFilter() {
 } // namespace
 
 std::optional<int> rerunUnprivileged() {
+#if defined(Q_OS_UNIX)
     if (::geteuid() != 0)
         return std::nullopt;
+#else
+    // Windows has no root that permission bits fail to bind.
+    return std::nullopt;
+#endif
 
     // The build tree may lie under a folder nobody cannot enter (root's home), so the child runs
     // from a copy in a folder of its own.
@@ -62,4 +69,4 @@ std::optional<int> rerunUnprivileged() {
     return child.exitCode();
 }
 
-} // namespace mervane::robustness
+} // namespace mervane::testing

@@ -1,19 +1,16 @@
+// SIGTERM, SIGINT and SIGHUP through a socket pair into the event loop.
 #include "app/signals.h"
 
 #include <QSocketNotifier>
 
-#if defined(Q_OS_UNIX)
 #include <cerrno>
 #include <csignal>
 
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#endif
 
 namespace mervane::app {
-
-#if defined(Q_OS_UNIX)
 
 namespace {
 
@@ -44,6 +41,9 @@ extern "C" void endUnanswered(int) {
     ::_exit(1);
 }
 
+// The signals relayed.
+constexpr int Signals[] = {SIGTERM, SIGINT, SIGHUP};
+
 void setHandler(int signal, void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
@@ -54,8 +54,6 @@ void setHandler(int signal, void (*handler)(int)) {
 
 } // namespace
 
-const int SignalRelay::Signals[3] = {SIGTERM, SIGINT, SIGHUP};
-
 SignalRelay::SignalRelay(std::function<void(int)> onSignal, QObject* parent)
     : QObject(parent), m_onSignal(std::move(onSignal)) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pipeEnds) != 0) {
@@ -65,8 +63,9 @@ SignalRelay::SignalRelay(std::function<void(int)> onSignal, QObject* parent)
         return;
     }
     ::fcntl(pipeEnds[0], F_SETFL, ::fcntl(pipeEnds[0], F_GETFL) | O_NONBLOCK);
-    m_notifier = new QSocketNotifier(pipeEnds[1], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &SignalRelay::readSignals);
+    auto* notifier = new QSocketNotifier(pipeEnds[1], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &SignalRelay::readSignals);
+    m_notifier = notifier;
     for (const int signal : Signals)
         setHandler(signal, relaySignal);
     setHandler(SIGALRM, endUnanswered);
@@ -96,22 +95,5 @@ void SignalRelay::readSignals() {
     if (m_onSignal)
         m_onSignal(static_cast<unsigned char>(byte));
 }
-
-#else
-
-// A Windows GUI program receives none of these signals; the end of the session reaches it as
-// QGuiApplication::commitDataRequest instead.
-const int SignalRelay::Signals[3] = {0, 0, 0};
-
-SignalRelay::SignalRelay(std::function<void(int)> onSignal, QObject* parent)
-    : QObject(parent), m_onSignal(std::move(onSignal)) {}
-
-SignalRelay::~SignalRelay() = default;
-
-void SignalRelay::readSignals() {}
-
-void ignoreFileSizeLimit() {}
-
-#endif
 
 } // namespace mervane::app

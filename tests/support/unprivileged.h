@@ -5,11 +5,11 @@
 
 #include <optional>
 
-namespace mervane::robustness {
+namespace mervane::testing {
 
 // Unprivileged already: std::nullopt, run the test's body here. As root: runs the current test
 // in a child as nobody and returns its exit status: 0 when it ran and passed, -1 when it could not
 // be started or did not run.
 std::optional<int> rerunUnprivileged();
 
-} // namespace mervane::robustness
+} // namespace mervane::testing
