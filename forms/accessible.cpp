@@ -1,9 +1,9 @@
 #include "forms/accessible.h"
 
-#include "forms/fatal.h"
-#include "forms/itemlayer.h"
 #include "forms/controls.h"
+#include "forms/fatal.h"
 #include "forms/form.h"
+#include "forms/itemlayer.h"
 #include "forms/windowless.h"
 
 #include <QAccessibleActionInterface>
@@ -226,8 +226,7 @@ class TextBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
 public:
-    explicit TextBoxAccessible(TextBox* edit)
-        : QAccessibleWidget(edit, QAccessible::EditableText) {
+    explicit TextBoxAccessible(TextBox* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
         addControllingSignal(QStringLiteral("textChanged(const QString&)"));
         addControllingSignal(QStringLiteral("returnPressed()"));
     }

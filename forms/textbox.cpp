@@ -1,9 +1,9 @@
 #include "forms/controls.h"
 
 #include "codepage/cp1252.h"
+#include "forms/accessible.h"
 #include "forms/fatal.h"
 #include "forms/singleline.h"
-#include "forms/accessible.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -59,8 +59,9 @@ void describeVerdict(FrmTalbry& form, int quote) {
         if (LineQuote()[static_cast<size_t>(l)] == quote)
             lines.append(form.Pfx(l).caption());
     }
-    forms::describe(&form.Txt(quote), QStringLiteral("%1 Verdict : %2")
-                                          .arg(lines.join(QLatin1Char(' ')), verdict.caption()));
+    forms::describe(
+        &form.Txt(quote),
+        QStringLiteral("%1 Verdict : %2").arg(lines.join(QLatin1Char(' ')), verdict.caption()));
 }
 
 // The count and the code are heard with what they mean.
