@@ -50,8 +50,8 @@ public:
     void setHeight(float twips);
     float left() const;
     float top() const;
-    void setLeft(float twips);
-    void setTop(float twips);
+    void setLeft(float twips) { place(m_left, twips); }
+    void setTop(float twips) { place(m_top, twips); }
     WindowState windowState() const;
     void setWindowState(WindowState state);
 
@@ -86,6 +86,7 @@ private:
     double dpi() const;
     ResizeTracker::Window now() const;
     void carryOut(const ResizeTracker::Commands& commands);
+    void place(std::optional<float>& side, float twips);
     void applyPosition();
     std::optional<QMargins> frameNow();
     void frameSeen();
