@@ -1,5 +1,7 @@
 #include "app/nodisplay.h"
 
+#include "window/savefailure.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -30,7 +32,8 @@ void watchMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     // fatal message only advises reinstalling).
     if (!qEnvironmentVariableIsEmpty("DISPLAY") ||
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs("mervane: l'affichage graphique n'a pas pu être ouvert. Qt en dit :\n", stderr);
+        window::logLine(
+            QStringLiteral("l'affichage graphique n'a pas pu être ouvert. Qt en dit :"));
         const std::lock_guard lock(heldBackMutex);
         for (const auto& [heldType, category, text] : std::as_const(heldBack)) {
             if (heldType != QtDebugMsg && heldType != QtInfoMsg)
@@ -39,10 +42,10 @@ void watchMessage(QtMsgType type, const QMessageLogContext& context, const QStri
         std::fflush(nullptr);
         std::_Exit(1);
     }
-    std::fputs("mervane: aucun affichage graphique n'a été trouvé. Lancez le programme dans une "
-               "session graphique (variable DISPLAY, ou WAYLAND_DISPLAY), ou, pour des tests, avec "
-               "QT_QPA_PLATFORM=offscreen.\n",
-               stderr);
+    window::logLine(QStringLiteral(
+        "aucun affichage graphique n'a été trouvé. Lancez le programme dans une session graphique "
+        "(variable DISPLAY, ou WAYLAND_DISPLAY), ou, pour des tests, avec "
+        "QT_QPA_PLATFORM=offscreen."));
     std::fflush(nullptr);
     std::_Exit(1);
 }
