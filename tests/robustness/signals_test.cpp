@@ -97,6 +97,15 @@ bool waitUntilCatching(qint64 pid, int signal) {
     return false;
 }
 
+// A folder inside dir that only its owner may enter, as a runtime folder must be.
+QString privateFolder(const QTemporaryDir& dir, const char* name) {
+    const QString folder = dir.filePath(QString::fromLatin1(name));
+    QDir().mkdir(folder);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return folder;
+}
+
 struct StopSignal {
     const char* name;
     int number;
@@ -132,6 +141,7 @@ TEST_P(ProgramStopped, SavesAndEndsNormally) {
     process.setWorkingDirectory(dir.path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), privateFolder(dir, "runtime"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(program, {});
@@ -193,6 +203,9 @@ protected:
         m_environment = QProcessEnvironment::systemEnvironment();
         m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath("data"));
+        // The one-window lock and socket go in a runtime folder of the test's own, never in the
+        // caller's.
+        m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), privateFolder(m_dir, "runtime"));
     }
 
     QString program() const { return m_dir.filePath(QStringLiteral("mervane")); }
