@@ -1,5 +1,8 @@
 #include "forms/fonts.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 #include <array>
 
 namespace forms {
@@ -23,16 +26,28 @@ constexpr std::array substitutes{
 
 } // namespace
 
-// Qt tries a substitute only where the family itself is missing.
+// The family drawn for a family the design names: itself where installed, else its substitute.
+// Asking the font database is slow, and a family it lacks sends every font request through
+// fontconfig's fallbacks first: the choice is made once per run, and kept in Qt's substitution
+// table.
 QFont resolveFont(const FontSpec& wanted) {
+    QString family = wanted.family;
     QFont::Weight weight = QFont::Normal;
     for (const Substitute& substitute : substitutes) {
-        if (wanted.family.compare(substitute.asked, Qt::CaseInsensitive) == 0) {
-            QFont::insertSubstitution(wanted.family, substitute.family);
-            weight = substitute.weight;
+        if (wanted.family.compare(substitute.asked, Qt::CaseInsensitive) != 0)
+            continue;
+        QStringList chosen = QFont::substitutes(wanted.family);
+        if (chosen.isEmpty()) {
+            chosen.append(QFontDatabase::hasFamily(wanted.family) ? wanted.family
+                                                                  : QString(substitute.family));
+            QFont::insertSubstitution(wanted.family, chosen.first());
         }
+        family = chosen.first();
+        if (family != wanted.family)
+            weight = substitute.weight;
+        break;
     }
-    QFont font(wanted.family);
+    QFont font(family);
     font.setPointSizeF(wanted.points);
     if (wanted.bold && weight < QFont::Bold)
         weight = QFont::Bold;
