@@ -42,9 +42,11 @@ QFont resolveFont(const FontSpec& wanted) {
                                                                   : QString(substitute.family));
             QFont::insertSubstitution(wanted.family, chosen.first());
         }
-        family = chosen.first();
-        if (family != wanted.family)
+        // Qt keeps substitutes lower-cased: the family is named as written here.
+        if (chosen.first().compare(wanted.family, Qt::CaseInsensitive) != 0) {
+            family = substitute.family;
             weight = substitute.weight;
+        }
         break;
     }
     QFont font(family);
