@@ -1,5 +1,7 @@
 #include "forms/fonts.h"
 
+#include "forms/form.h"
+
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -26,27 +28,43 @@ constexpr std::array substitutes{
 
 } // namespace
 
-// The family drawn for a family the design names: itself where installed, else its substitute.
+namespace {
+
+// The family drawn for a family of the table: itself where installed, else its substitute.
 // Asking the font database is slow, and a family it lacks sends every font request through
-// fontconfig's fallbacks first: the choice is made once per run, and kept in Qt's substitution
-// table.
-QFont resolveFont(const FontSpec& wanted) {
+// fontconfig's fallbacks first: the choice is made once per run and kept in Qt's substitution
+// table (which keeps names lower-cased; the family is named as written here).
+QString chosenFamily(const Substitute& substitute, const QString& asked) {
+    const QStringList chosen = QFont::substitutes(asked);
+    if (!chosen.isEmpty())
+        return chosen.first().compare(asked, Qt::CaseInsensitive) == 0 ? asked
+                                                                       : QString(substitute.family);
+    const QString family = QFontDatabase::hasFamily(asked) ? asked : QString(substitute.family);
+    QFont::insertSubstitution(asked, family);
+    return family;
+}
+
+} // namespace
+
+QFont resolveFont(const FontSpec& wanted, const QWidget* in) {
     QString family = wanted.family;
     QFont::Weight weight = QFont::Normal;
     for (const Substitute& substitute : substitutes) {
         if (wanted.family.compare(substitute.asked, Qt::CaseInsensitive) != 0)
             continue;
-        QStringList chosen = QFont::substitutes(wanted.family);
-        if (chosen.isEmpty()) {
-            chosen.append(QFontDatabase::hasFamily(wanted.family) ? wanted.family
-                                                                  : QString(substitute.family));
-            QFont::insertSubstitution(wanted.family, chosen.first());
+        // A window asks Qt once for each family its design names.
+        auto* form = in != nullptr ? dynamic_cast<Form*>(in->window()) : nullptr;
+        if (form == nullptr) {
+            family = chosenFamily(substitute, wanted.family);
+        } else {
+            auto known = form->fontFamilies().constFind(wanted.family);
+            if (known == form->fontFamilies().cend())
+                known = form->fontFamilies().insert(wanted.family,
+                                                    chosenFamily(substitute, wanted.family));
+            family = *known;
         }
-        // Qt keeps substitutes lower-cased: the family is named as written here.
-        if (chosen.first().compare(wanted.family, Qt::CaseInsensitive) != 0) {
-            family = substitute.family;
+        if (family != wanted.family)
             weight = substitute.weight;
-        }
         break;
     }
     QFont font(family);

@@ -16,6 +16,7 @@
 #include "forms/control.h"
 #include "forms/resizetracker.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QSizeF>
 #include <QWidget>
@@ -62,6 +63,9 @@ public:
 
     void refresh(); // immediate repaint
 
+    // The family drawn for each family the design names, chosen once for the window (fonts.h).
+    QHash<QString, QString>& fontFamilies() { return m_fontFamilies; }
+
     // Raises Load, then shows the window (at the state and size Load left).
     void loadAndShow();
     // Runs Unload (as the close button, Alt+F4 or the window manager's close does) and hides the
@@ -104,6 +108,7 @@ private:
     // maximize asked for and undone at load would come back as a maximize of the shown window.
     std::optional<WindowState> m_hiddenState;
     bool m_unloaded = false;
+    QHash<QString, QString> m_fontFamilies;
     QWindow* m_watched = nullptr; // the window whose exposure is seen
     // Under X11 only; shared, so that builds without X11 need nothing of the watcher's.
     std::shared_ptr<X11FrameWatcher> m_x11Frame;
