@@ -1,5 +1,6 @@
 #include "app/nodisplay.h"
 
+#include "app/memorylimit.h"
 #include "window/savefailure.h"
 
 #include <QList>
@@ -32,6 +33,13 @@ void watchMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     // fatal message only advises reinstalling).
     if (!qEnvironmentVariableIsEmpty("DISPLAY") ||
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        // Qt says nothing of a library that could not be mapped for lack of addresses.
+        if (const QString reason = addressLimitReason(); !reason.isEmpty()) {
+            window::logLine(
+                QStringLiteral("l'affichage graphique n'a pas pu être ouvert : %1.").arg(reason));
+            std::fflush(nullptr);
+            std::_Exit(1);
+        }
         window::logLine(
             QStringLiteral("l'affichage graphique n'a pas pu être ouvert. Qt en dit :"));
         const std::lock_guard lock(heldBackMutex);
