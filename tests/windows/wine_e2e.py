@@ -266,6 +266,22 @@ def play(session, laid_out, code_for_one):
           "reopened: the count and the code are back")
     close_window(process, window, "reopened")
 
+    # The desktop session ends (Wine sends WM_QUERYENDSESSION, then WM_ENDSESSION, to every
+    # window): a field typed in but not yet judged is saved all the same, and the program ends.
+    process, log, window = start_window(session, exe)
+    run("xdotool", "key", "ctrl+a")
+    run("xdotool", "type", "--delay", "40", "Les Tontons flingueurs de la session")
+    time.sleep(0.5)
+    subprocess.run(["wineboot", "--end-session"], env=session.env, capture_output=True, timeout=60)
+    try:
+        status = process.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program did not end with the session")
+    # Windows, as Wine, may end the process itself once WM_ENDSESSION has been answered: what
+    # counts is that the answers were on the disk by then.
+    check(b"flingueurs de la session" in open(answers, "rb").read(),
+          f"the end of the session saved the answer being typed and ended the program (status {status})")
+
 
 def wheel(session, window):
     x, y, w, h = geometry(window)
