@@ -297,6 +297,10 @@ FileWrite writeSavedAnswers(const QString& path, const QStringList& answers) {
     // An earlier run's file stays untouched when there is nothing to keep.
     if (!hasAnyAnswer(answers))
         return {true, 0};
+    return replaceSavedAnswers(path, answers);
+}
+
+FileWrite replaceSavedAnswers(const QString& path, const QStringList& answers) {
     return replaceFileAtomically(
         path, [&answers](QIODevice& device) { return writeSavedAnswers(device, answers); });
 }

@@ -39,6 +39,8 @@ QStringList readSavedAnswers(QIODevice& device);
 // answer (CR LF, CR or LF) is written as one space, so that the file always holds one answer a
 // line.
 FileWrite writeSavedAnswers(const QString& path, const QStringList& answers);
+// The same, also when every answer is empty: a new game the file must read back as one.
+FileWrite replaceSavedAnswers(const QString& path, const QStringList& answers);
 // The 30 lines into a device open for writing, whatever they hold; false when a write fails.
 bool writeSavedAnswers(QIODevice& device, const QStringList& answers);
 // Whether bytes are a whole answers file as a save writes it: 30 lines, each ending with CR LF,

@@ -10,26 +10,6 @@
 
 namespace forms {
 
-void Control::setLeft(float twips) {
-    m_left = twips;
-    applyGeometry();
-}
-
-void Control::setTop(float twips) {
-    m_top = twips;
-    applyGeometry();
-}
-
-void Control::setWidth(float twips) {
-    m_width = twips;
-    applyGeometry();
-}
-
-void Control::setHeight(float twips) {
-    m_height = twips;
-    applyGeometry();
-}
-
 void Control::setGeometry(float left, float top, float width, float height) {
     m_left = left;
     m_top = top;

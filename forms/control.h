@@ -40,10 +40,10 @@ public:
     float top() const { return m_top; }
     float width() const { return m_width; }
     float height() const { return m_height; }
-    virtual void setLeft(float twips);
-    virtual void setTop(float twips);
-    virtual void setWidth(float twips);
-    virtual void setHeight(float twips);
+    virtual void setLeft(float twips) { place(m_left, twips); }
+    virtual void setTop(float twips) { place(m_top, twips); }
+    virtual void setWidth(float twips) { place(m_width, twips); }
+    virtual void setHeight(float twips) { place(m_height, twips); }
     void setGeometry(float left, float top, float width, float height);
 
     // The control's rectangle in logical pixels, in its container.
@@ -58,6 +58,11 @@ protected:
     QRect pixelsIn(const QWidget& container) const;
 
 private:
+    void place(float& side, float twips) {
+        side = twips;
+        applyGeometry();
+    }
+
     float m_left = 0;
     float m_top = 0;
     float m_width = 0;

@@ -26,15 +26,9 @@ namespace forms {
 namespace {
 
 Qt::WindowStates toQt(WindowState state) {
-    switch (state) {
-    case WindowState::Minimized:
+    if (state == WindowState::Minimized)
         return Qt::WindowMinimized;
-    case WindowState::Maximized:
-        return Qt::WindowMaximized;
-    case WindowState::Normal:
-        break;
-    }
-    return Qt::WindowNoState;
+    return state == WindowState::Maximized ? Qt::WindowMaximized : Qt::WindowNoState;
 }
 
 WindowState fromQt(Qt::WindowStates states) {
@@ -63,168 +57,6 @@ qint64 monotonicMilliseconds() {
 
 } // namespace
 
-struct Form::Impl {
-    Form& form;
-    QWidget* const widget; // the form as Qt's widget
-
-    std::optional<float> left; // what the program last set, in twips
-    std::optional<float> top;
-    QSizeF screenOverride;
-
-    int applying = 0; // our own calls into Qt: the window system's answers come later
-    ResizeTracker tracker{monotonicMilliseconds, dpi(), QSizeF(FrameWidth, FrameHeight)};
-    // The state the program set while the window was hidden, given to Qt as the window shows.
-    // Qt would create the platform window at once for it, and the window system would answer
-    // each state asked for after the window shows, long after the program moved on: a
-    // maximize asked for and undone at load would come back as a maximize of the shown window.
-    std::optional<WindowState> hiddenState;
-
-    bool unloaded = false;
-
-#ifdef MERVANE_X11_FRAME
-    std::unique_ptr<X11FrameWatcher> x11Frame;
-#endif
-
-    explicit Impl(Form& owner) : form(owner), widget(&owner) {}
-
-    double dpi() const {
-        return logicalDpi(widget);
-    }
-    WindowState state() const {
-        return hiddenState ? *hiddenState : fromQt(widget->windowState());
-    }
-    ResizeTracker::Window now() const {
-        return {widget->size(), state(), widget->isVisible()};
-    }
-
-    void carryOut(const ResizeTracker::Commands& commands) {
-        if (commands.askSize) {
-            ++applying;
-            widget->resize(*commands.askSize);
-            --applying;
-        }
-        if (commands.askPosition)
-            applyPosition();
-        if (commands.raiseResize)
-            runHandler(form.resize);
-    }
-
-    // Every position the program sets is asked of the window system, even one Qt believes the
-    // window has already: a window manager places a window that never asked for a position
-    // wherever it likes. Once the frame is known, the client area is placed inside it, so that
-    // Qt's idea of where the client area is stays right and each later size request carries
-    // it; before, the frame's corner is asked for.
-    void applyPosition() {
-        if (!left && !top)
-            return;
-        const double d = dpi();
-        const QPoint wanted(left ? toPixels(*left, d) : widget->x(),
-                            top ? toPixels(*top, d) : widget->y());
-        QWindow* window = widget->windowHandle();
-        const std::optional<QMargins> known = tracker.frame();
-        if (!widget->isVisible() || window == nullptr)
-            widget->move(wanted);
-        else if (known)
-            window->setPosition(wanted + QPoint(known->left(), known->top()));
-        else
-            window->setFramePosition(wanted);
-    }
-
-    QRect workArea() const {
-        const QScreen* screen = widget->screen();
-        return screen != nullptr ? screen->availableGeometry() : QRect();
-    }
-
-    // The window manager's frame as the window system has it now; none where there is no real
-    // one, or before the window is exposed.
-    std::optional<QMargins> frameNow() {
-        QWindow* window = widget->windowHandle();
-        if (!framedByWindowSystem() || window == nullptr || !window->isExposed())
-            return std::nullopt;
-#ifdef MERVANE_X11_FRAME
-        if (!x11Frame)
-            x11Frame = X11FrameWatcher::watch(window, [this] { frameSeen(); });
-        if (x11Frame && x11Frame->frame())
-            return *x11Frame->frame();
-#endif
-        return window->frameMargins();
-    }
-
-    void resized(bool spontaneous) {
-        if (applying == 0)
-            carryOut(tracker.resized(now(), spontaneous, spontaneous ? frameNow() : std::nullopt));
-    }
-
-    void moved(bool spontaneous) {
-        if (spontaneous && applying == 0)
-            carryOut(tracker.moved(widget->frameGeometry().topLeft(), now(), frameNow()));
-    }
-
-    void frameSeen() {
-        if (applying == 0)
-            carryOut(tracker.frameSeen(now(), frameNow()));
-    }
-
-    void stateChanged() {
-        if (applying == 0)
-            carryOut(tracker.stateChanged(now()));
-    }
-
-    void setState(WindowState wanted) {
-        const WindowState from = state();
-        if (wanted == from)
-            return;
-        const QSize restored = widget->normalGeometry().size();
-        if (widget->isVisible()) {
-            ++applying;
-            widget->setWindowState(toQt(wanted));
-            --applying;
-        } else {
-            hiddenState = wanted;
-        }
-        carryOut(tracker.stateSet(from, now(), workArea(), restored));
-    }
-
-    void aboutToShow() {
-        if (!hiddenState)
-            return;
-        const Qt::WindowStates wanted = toQt(*hiddenState);
-        hiddenState.reset();
-        if (fromQt(widget->windowState()) == fromQt(wanted))
-            return;
-        // Already reported when the program set it.
-        ++applying;
-        widget->setWindowState(wanted);
-        --applying;
-    }
-
-    bool unload() {
-        if (unloaded)
-            return true;
-        qint16 cancel = 0;
-        runHandler([&] {
-            if (form.unloadEvent)
-                form.unloadEvent(cancel);
-        });
-        if (cancel != 0)
-            return false;
-        unloaded = true;
-        return true;
-    }
-
-    QSizeF screenTwips() const {
-        if (!screenOverride.isEmpty())
-            return screenOverride;
-        const QScreen* screen = widget->screen();
-        if (screen == nullptr)
-            screen = QGuiApplication::primaryScreen();
-        if (screen == nullptr)
-            return {};
-        const double d = dpi();
-        return {toTwips(screen->geometry().width(), d), toTwips(screen->geometry().height(), d)};
-    }
-};
-
 // The classic look comes first, so that the window and every control are built with the
 // application font they keep.
 QWidget* classicLookFirst() {
@@ -232,16 +64,78 @@ QWidget* classicLookFirst() {
     return nullptr;
 }
 
-Form::Form() : QWidget(classicLookFirst()), d(std::make_unique<Impl>(*this)) {
+Form::Form()
+    : QWidget(classicLookFirst()),
+      m_tracker(monotonicMilliseconds, logicalDpi(this), QSizeF(FrameWidth, FrameHeight)) {
     ItemLayer::of(this); // before any interface is made for the window
     // Ending the event loop some other way than by closing the window still unloads it.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { d->unload(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { raiseUnload(); });
 }
 
-Form::~Form() {
+Form::~Form() = default;
+
+double Form::dpi() const {
+    return logicalDpi(this);
+}
+
+WindowState Form::windowState() const {
+    return m_hiddenState ? *m_hiddenState : fromQt(QWidget::windowState());
+}
+
+ResizeTracker::Window Form::now() const {
+    return {size(), windowState(), isVisible()};
+}
+
+void Form::carryOut(const ResizeTracker::Commands& commands) {
+    if (commands.askSize) {
+        ++m_applying;
+        QWidget::resize(*commands.askSize);
+        --m_applying;
+    }
+    if (commands.askPosition)
+        applyPosition();
+    if (commands.raiseResize)
+        runHandler(resize);
+}
+
+// Every position the program sets is asked of the window system, even one Qt believes the window
+// has already: a window manager places a window that never asked for a position wherever it
+// likes. Once the frame is known, the client area is placed inside it, so that Qt's idea of where
+// the client area is stays right and each later size request carries it; before, the frame's
+// corner is asked for.
+void Form::applyPosition() {
+    if (!m_left && !m_top)
+        return;
+    const double d = dpi();
+    const QPoint wanted(m_left ? toPixels(*m_left, d) : x(), m_top ? toPixels(*m_top, d) : y());
+    QWindow* window = windowHandle();
+    const std::optional<QMargins> known = m_tracker.frame();
+    if (!isVisible() || window == nullptr)
+        move(wanted);
+    else if (known)
+        window->setPosition(wanted + QPoint(known->left(), known->top()));
+    else
+        window->setFramePosition(wanted);
+}
+
+// The window manager's frame as the window system has it now; none where there is no real one,
+// or before the window is exposed.
+std::optional<QMargins> Form::frameNow() {
+    QWindow* window = windowHandle();
+    if (!framedByWindowSystem() || window == nullptr || !window->isExposed())
+        return std::nullopt;
 #ifdef MERVANE_X11_FRAME
-    d->x11Frame.reset();
+    if (!m_x11Frame)
+        m_x11Frame = X11FrameWatcher::watch(window, [this] { frameSeen(); });
+    if (m_x11Frame && m_x11Frame->frame())
+        return *m_x11Frame->frame();
 #endif
+    return window->frameMargins();
+}
+
+void Form::frameSeen() {
+    if (m_applying == 0)
+        carryOut(m_tracker.frameSeen(now(), frameNow()));
 }
 
 // The window's exposure is seen on the QWindow, before the widget paints.
@@ -262,38 +156,64 @@ bool Form::event(QEvent* event) {
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     // Qt marks the window exposed before it delivers the event.
     if (watched == m_watched && event->type() == QEvent::Expose)
-        d->frameSeen();
+        frameSeen();
     return QWidget::eventFilter(watched, event);
 }
 
+// The state the program set while the window was hidden is given to Qt as the window shows
+// (already reported when the program set it).
 void Form::setVisible(bool visible) {
-    if (visible && !isVisible())
-        d->aboutToShow();
+    if (visible && !isVisible() && m_hiddenState) {
+        const Qt::WindowStates wanted = toQt(*m_hiddenState);
+        m_hiddenState.reset();
+        if (fromQt(QWidget::windowState()) != fromQt(wanted)) {
+            ++m_applying;
+            QWidget::setWindowState(wanted);
+            --m_applying;
+        }
+    }
     QWidget::setVisible(visible);
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    d->resized(event->spontaneous());
+    const bool spontaneous = event->spontaneous();
+    if (m_applying == 0)
+        carryOut(m_tracker.resized(now(), spontaneous, spontaneous ? frameNow() : std::nullopt));
 }
 
 void Form::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    d->moved(event->spontaneous());
+    if (event->spontaneous() && m_applying == 0)
+        carryOut(m_tracker.moved(frameGeometry().topLeft(), now(), frameNow()));
 }
 
 void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        d->stateChanged();
+    if (event->type() == QEvent::WindowStateChange && m_applying == 0)
+        carryOut(m_tracker.stateChanged(now()));
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    event->setAccepted(d->unload());
+    event->setAccepted(raiseUnload());
+}
+
+bool Form::raiseUnload() {
+    if (m_unloaded)
+        return true;
+    qint16 cancel = 0;
+    runHandler([&] {
+        if (unloadEvent)
+            unloadEvent(cancel);
+    });
+    if (cancel != 0)
+        return false;
+    m_unloaded = true;
+    return true;
 }
 
 quintptr Form::hWnd() const {
-    return static_cast<quintptr>(d->widget->winId());
+    return static_cast<quintptr>(winId());
 }
 
 void Form::setCaption(const QString& caption) {
@@ -304,75 +224,96 @@ void Form::setIcon(const QIcon& icon) {
 }
 
 float Form::width() const {
-    return d->tracker.outerWidth(d->widget->width());
+    return m_tracker.outerWidth(QWidget::width());
 }
 
 float Form::height() const {
-    return d->tracker.outerHeight(d->widget->height());
+    return m_tracker.outerHeight(QWidget::height());
 }
 
 void Form::setWidth(float twips) {
-    d->carryOut(d->tracker.setWidth(twips, d->now()));
+    carryOut(m_tracker.setWidth(twips, now()));
 }
 
 void Form::setHeight(float twips) {
-    d->carryOut(d->tracker.setHeight(twips, d->now()));
+    carryOut(m_tracker.setHeight(twips, now()));
 }
 
+// The value set, as long as the window really is where it rounds to.
 float Form::left() const {
-    const int real = d->widget->x();
-    if (d->left && toPixels(*d->left, d->dpi()) == real)
-        return *d->left;
-    return static_cast<float>(toTwips(real, d->dpi()));
+    if (m_left && toPixels(*m_left, dpi()) == x())
+        return *m_left;
+    return static_cast<float>(toTwips(x(), dpi()));
 }
 
 float Form::top() const {
-    const int real = d->widget->y();
-    if (d->top && toPixels(*d->top, d->dpi()) == real)
-        return *d->top;
-    return static_cast<float>(toTwips(real, d->dpi()));
+    if (m_top && toPixels(*m_top, dpi()) == y())
+        return *m_top;
+    return static_cast<float>(toTwips(y(), dpi()));
 }
 
 void Form::setLeft(float twips) {
-    d->left = twips;
-    d->applyPosition();
+    m_left = twips;
+    applyPosition();
 }
 
 void Form::setTop(float twips) {
-    d->top = twips;
-    d->applyPosition();
+    m_top = twips;
+    applyPosition();
 }
 
-WindowState Form::windowState() const {
-    return d->state();
-}
 void Form::setWindowState(WindowState state) {
-    d->setState(state);
+    const WindowState from = windowState();
+    if (state == from)
+        return;
+    const QSize restored = normalGeometry().size();
+    if (isVisible()) {
+        ++m_applying;
+        QWidget::setWindowState(toQt(state));
+        --m_applying;
+    } else {
+        m_hiddenState = state;
+    }
+    const QScreen* screen = this->screen();
+    const QRect workArea = screen != nullptr ? screen->availableGeometry() : QRect();
+    carryOut(m_tracker.stateSet(from, now(), workArea, restored));
+}
+
+QSizeF Form::screenTwips() const {
+    if (!m_screenOverride.isEmpty())
+        return m_screenOverride;
+    const QScreen* screen = this->screen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return {};
+    const double d = dpi();
+    return {toTwips(screen->geometry().width(), d), toTwips(screen->geometry().height(), d)};
 }
 
 float Form::screenWidth() const {
-    return static_cast<float>(d->screenTwips().width());
+    return static_cast<float>(screenTwips().width());
 }
 float Form::screenHeight() const {
-    return static_cast<float>(d->screenTwips().height());
+    return static_cast<float>(screenTwips().height());
 }
 void Form::setScreenSizeOverride(QSizeF twips) {
-    d->screenOverride = twips;
+    m_screenOverride = twips;
 }
 
 void Form::refresh() {
-    d->widget->repaint();
+    repaint();
 }
 
 void Form::loadAndShow() {
     runHandler(load);
-    d->widget->show();
+    show();
 }
 
 bool Form::unload() {
-    if (!d->unload())
+    if (!raiseUnload())
         return false;
-    d->widget->hide();
+    hide();
     return true;
 }
 

@@ -22,8 +22,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace forms {
+
+class X11FrameWatcher;
 
 inline constexpr float FrameWidth = 120;  // nominal: 4 px each side at 96 dpi
 inline constexpr float FrameHeight = 390; // nominal: title bar and borders, 26 px at 96 dpi
@@ -80,9 +83,29 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    double dpi() const;
+    ResizeTracker::Window now() const;
+    void carryOut(const ResizeTracker::Commands& commands);
+    void applyPosition();
+    std::optional<QMargins> frameNow();
+    void frameSeen();
+    bool raiseUnload(); // false when Unload set Cancel
+    QSizeF screenTwips() const;
+
+    std::optional<float> m_left; // what the program last set, in twips
+    std::optional<float> m_top;
+    QSizeF m_screenOverride;
+    int m_applying = 0; // our own calls into Qt: the window system's answers come later
+    ResizeTracker m_tracker;
+    // The state the program set while the window was hidden, given to Qt as the window shows.
+    // Qt would create the platform window at once for it, and the window system would answer
+    // each state asked for after the window shows, long after the program moved on: a
+    // maximize asked for and undone at load would come back as a maximize of the shown window.
+    std::optional<WindowState> m_hiddenState;
+    bool m_unloaded = false;
     QWindow* m_watched = nullptr; // the window whose exposure is seen
+    // Under X11 only; shared, so that builds without X11 need nothing of the watcher's.
+    std::shared_ptr<X11FrameWatcher> m_x11Frame;
 };
 
 // The running program's folder (no trailing separator) and file name without its extension.

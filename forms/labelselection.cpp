@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
@@ -35,10 +36,27 @@ void LabelSelection::select(int anchor, int cursor) {
     m_anchor = anchor;
     m_cursor = cursor;
     m_label.selectionChanged();
+    if (!isEmpty())
+        followFieldSelections();
     // As on any X11 desktop, what is selected can be pasted with the middle button.
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!isEmpty() && clipboard->supportsSelection())
         clipboard->setText(selectedText(), QClipboard::Selection);
+}
+
+void LabelSelection::followFieldSelections() {
+    // The copy keys copy what the player selected last: a selection made in a field after this
+    // one replaces it, as a new selection does on any desktop.
+    QWidget* client = m_label.container();
+    if (m_followingFields || client == nullptr)
+        return;
+    m_followingFields = true;
+    for (QLineEdit* field : client->window()->findChildren<QLineEdit*>()) {
+        connect(field, &QLineEdit::selectionChanged, this, [this, field] {
+            if (field->hasSelectedText())
+                clear();
+        });
+    }
 }
 
 void LabelSelection::clear() {
@@ -83,9 +101,9 @@ bool LabelSelection::eventFilter(QObject* watched, QEvent* event) {
         if (!onLabel)
             clear();
     } else if (event->type() == QEvent::KeyPress &&
-               static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
-               !widget->property("hasSelectedText").toBool()) {
-        // The focused field's own selection, if it has one, is what the keys copy.
+               static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        // Selected still, the caption is what the player selected last, whatever the focused
+        // field shows selected from before.
         copy(selectedText());
         return true;
     }

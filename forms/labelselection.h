@@ -1,9 +1,9 @@
 #pragma once
 // A label whose caption the player may select with the mouse and copy: a drag selects
-// characters, a double click the whole caption; the standard copy keys copy the selection while
-// the focused field has none of its own; the context menu's one entry copies the whole caption.
-// A press anywhere else in the window drops the selection. Nothing is drawn differently while
-// nothing is selected.
+// characters, a double click the whole caption; the standard copy keys copy the selection, which
+// is what the player selected last: a selection made in a field afterwards, like a press anywhere
+// else in the window, drops it. The context menu's one entry copies the whole caption. Nothing is
+// drawn differently while nothing is selected.
 
 #include <QObject>
 #include <QPoint>
@@ -37,11 +37,13 @@ protected:
 private:
     void select(int anchor, int cursor);
     void copy(const QString& text) const;
+    void followFieldSelections();
 
     Label& m_label;
     QString m_copyText;
     int m_anchor = 0;
     int m_cursor = 0;
+    bool m_followingFields = false;
 };
 
 } // namespace forms

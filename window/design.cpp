@@ -75,6 +75,15 @@ FrmTalbryDesign build() {
                                                     "l'adresse ") +
                                      SiteAddress,
                           .cursor = Qt::PointingHandCursor}};
+    d.lblAide = {
+        .place = {2010, 165, 1095, 255},
+        .caption = QStringLiteral("F1\u00a0: aide"),
+        .alignment = Qt::AlignHCenter,
+        .look = {.foreColor = QColor(0, 0, 128),
+                 .backColor = HeaderBlue,
+                 .toolTip = QStringLiteral("Appuyez sur F1 pour lire l'aide\u00a0: comment "
+                                           "jouer, les verdicts et les touches."),
+                 .cursor = Qt::PointingHandCursor}};
 
     // The scroll bar and the viewport with its scrolled panel.
     d.vScroll = {.place = {12945, ZoneP1Top, 255, 9000},

@@ -90,6 +90,8 @@ struct FrmTalbryDesign {
     LabelDesign lblCode;
     LabelDesign lblTitre;
     LabelDesign lblSite;
+    // Our own: at a first start, in the code's place while no code shows, that F1 opens the help.
+    LabelDesign lblAide;
 
     ScrollBarDesign vScroll;
     PictureBoxDesign zoneP1;

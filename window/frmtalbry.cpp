@@ -2,6 +2,7 @@
 
 #include "content/content.h"
 #include "engine/savedanswers.h"
+#include "forms/cuttexttip.h"
 #include "forms/lazyicon.h"
 #include "window/accessibility.h"
 #include "window/design.h"
@@ -62,6 +63,7 @@ void FrmTalbry::buildControls() {
     LblCode.setSelectable(QStringLiteral("Copier le code"));
     design::apply(LblTitre, look.lblTitre, font);
     design::apply(LblSite, look.lblSite, font);
+    design::apply(LblAide, look.lblAide, font);
     design::apply(VScroll, look.vScroll);
     design::apply(ZoneP1, look.zoneP1);
     design::apply(ZoneP2, look.zoneP2);
@@ -78,6 +80,8 @@ void FrmTalbry::buildControls() {
         no.caption = design::quoteNumberCaption(q);
         design::apply(No.add(inside(ZoneP2)), no, font);
         design::apply(Txt.add(inside(ZoneP2)), look.txt, font);
+        // A long title is cut at the field's edge, and the window cannot grow past its limit.
+        forms::showCutTextAsTip(Txt(q));
         design::apply(Retour.add(inside(ZoneP2)), look.retour, font);
         for (; line <= LineCount && lineQuote[static_cast<size_t>(line)] == q; ++line) {
             design::apply(Trt.add(inside(ZoneP2)), look.trt, font);
@@ -109,10 +113,12 @@ void FrmTalbry::bindEvents() {
             Txt_KeyPress(q, KeyAscii);
         };
         Txt(q).lostFocus = [this, q] {
+            showFocusFrame(q, false);
             Txt_LostFocus(q);
         };
     }
     bindNavigation();
+    bindPlayerCommands();
 }
 
 const SaveLocations& FrmTalbry::saveLocations() const {

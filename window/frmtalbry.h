@@ -49,12 +49,16 @@ struct FrmTalbryOptions {
     std::optional<QString> programFolder;       // default: the running program's folder
     std::optional<QString> programName;         // default: its file name without extension
     QSizeF screenSize;                          // twips; empty: the real screen
-    AnswersWriter writeAnswers = {};            // default: the engine's writeSavedAnswers
+    AnswersWriter writeAnswers = {};            // default: the engine's replaceSavedAnswers
     FailedSaveQuestion askAfterFailedSave = {}; // default: a message box over the window
     platform::HookApi hooks = {};               // the wheel hook's system calls, each on its own
     platform::ShellExecuteFn shellExecute = {}; // the site label's open
     forms::FatalHandler fatal = {};             // an uncaught error: the error box, then the end
     forms::EndHandler end = {};                 // the end at once (start-up's failed hook)
+    // Called as the window starts to unload, before the last save: gives back what the program
+    // holds only while it runs, so that at its descriptor limit the save and its box still can
+    // open what they need.
+    std::function<void()> closing = {};
 };
 
 class FrmTalbry : public forms::Form {
@@ -76,6 +80,7 @@ public:
     forms::Label LblCode{inside(ZoneT2)};
     forms::Label LblTitre{inside(ZoneT2)};
     forms::Label LblSite{inside(ZoneT2)};
+    forms::Label LblAide{inside(ZoneT2)}; // the first start's hint: F1 opens the help
     forms::VScrollBar VScroll{*this};
     forms::PictureBox ZoneP1{*this};
     forms::PictureBox ZoneP2{inside(ZoneP1)};
@@ -110,6 +115,13 @@ public:
     void LblSite_Click();
     void Wheel_WheelRotate(qint32& Delta, qint32& Shift, qint32& x, qint32& y);
 
+    // The player's commands beyond the quiz's own rules (playercommands.cpp): Ctrl+N and the
+    // header's menu start over after asking; F1 and the menu show the help, the menu the
+    // program's version; Ctrl+Q and Ctrl+W close the window as its close button does.
+    void startOver();
+    void showHelp();
+    void showAbout();
+
     // The saved answers file, decided once, at the first use (start-up), for the whole run: where
     // saves go (empty when that is a data folder there is none of), where they may go instead
     // when that fails (empty when nowhere else), and where start-up reads.
@@ -132,6 +144,11 @@ private:
     void bindEvents();
     void bindNavigation();
     void applyLayout(const Layout& layout);
+    void bindPlayerCommands();
+    void showFocusFrame(int quote, bool shown);
+    void followScore(int count);
+    void congratulate();
+    void siteNotOpened();
 
     void EvaluateAnswer(int n);
     void ShowVerdict(int n, qint16 s);
@@ -148,6 +165,7 @@ private:
     // Saving as the player goes, and what happens when a save fails (saving.cpp).
     FileWrite writeAnswersTo(const QString& path, const QStringList& answers) const;
     void saveAsYouPlay();
+    void saveInBackground(const QStringList& answers);
     void showBackgroundSaveFailed(bool failed);
     bool saveAskingThePlayer(const QStringList& answers);
     bool saveUnattended(const QStringList& answers);
@@ -161,6 +179,9 @@ private:
     int m_unloadStatus = 0;     // see unloadUnattended
     bool m_unloading = false;   // within Form_Unload
     QStringList m_lastSaved;    // the fields as the last save (or the start-up) left them
+    int m_count = 0;            // the count as the header last showed it
+    bool m_hintShown = false;   // LblAide is up: a new game without an answer yet
+    bool m_startedOver = false; // the player started over: an empty game is worth saving
     int m_backgroundError = -1; // reason of the failing background save; -1 while saves succeed
     AnswerTable Answers;
     CodeTable Codes;

@@ -55,6 +55,7 @@ void FrmTalbry::UpdateScore() {
     LblCode.setVisible(header.codeVisible);
     LblCode.setCaption(header.code);
     describeScore(*this);
+    followScore(c);
 }
 
 } // namespace mervane::window

@@ -26,6 +26,9 @@ void FrmTalbry::Form_Load() {
     // own answers changes nothing worth writing back before the player does.
     m_lastSaved = fieldTexts();
     m_loaded = true;
+    // A new game: the header says, discreetly, where the help is, until the first answer.
+    m_hintShown = !hasAnyAnswer(m_lastSaved);
+    LblAide.setVisible(m_hintShown);
 
     MinWidth = 7000;
     MaxWidth = 13410;
@@ -52,8 +55,13 @@ void FrmTalbry::Form_Unload([[maybe_unused]] qint16& Cancel) {
     m_loaded = false;
     m_unloading = true;
     const auto unloaded = qScopeGuard([this] { m_unloading = false; });
+    if (m_options.closing)
+        m_options.closing();
     try {
-        if (hasAnyAnswer(fieldTexts()))
+        // With every field empty the file stays as it was, unless the player started over and
+        // that empty game has not reached the file yet (its save failed).
+        const QStringList answers = fieldTexts();
+        if (hasAnyAnswer(answers) || (m_startedOver && answers != m_lastSaved))
             WriteSavedAnswers();
     } catch (const std::exception& error) {
         // The engine's write is atomic, so an earlier file stays whole; the log says why the

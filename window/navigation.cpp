@@ -4,6 +4,8 @@
 
 #include "codepage/cp1252.h"
 #include "engine/numeric.h"
+#include "forms/focusborder.h"
+#include "forms/msgbox.h"
 #include "platform/shell.h"
 #include "wheel/wheeltarget.h"
 #include "window/layout.h"
@@ -36,7 +38,9 @@ void FrmTalbry::bindNavigation() {
         LblSite_Click();
     };
     for (int q = 1; q <= QuoteCount; ++q) {
+        // The frame shows where the focus is before the glide brings it into view.
         Txt(q).gotFocus = [this, q] {
+            showFocusFrame(q, true);
             Txt_GotFocus(q);
         };
         CadreT(q).click = [this, q] {
@@ -111,9 +115,27 @@ void FrmTalbry::CadreT_Click(int Index) {
 void FrmTalbry::LblSite_Click() {
     const QByteArray address = cp1252::encode(SiteAddress);
     const auto owner = static_cast<platform::Handle>(hWnd());
-    // Whatever the shell answers, the quiz goes on as it was: there is nothing to tell the player.
-    m_options.shellExecute(owner, nullptr, address.constData(), nullptr, "",
-                           platform::SW_SHOWNORMAL);
+    const platform::Handle result = m_options.shellExecute(owner, nullptr, address.constData(),
+                                                           nullptr, "", platform::SW_SHOWNORMAL);
+    // 32 and below is the shell's failure: no browser took the address. The player is told
+    // where the site is instead of a click that does nothing.
+    if (result <= 32)
+        siteNotOpened();
+}
+
+void FrmTalbry::siteNotOpened() {
+    forms::msgBox(*this,
+                  forms::MsgBox{.icon = forms::MsgBoxIcon::Information,
+                                .text = QStringLiteral("Le site n'a pas pu être ouvert : "
+                                                       "aucun navigateur n'a répondu."),
+                                .detail = QStringLiteral("Son adresse : %1").arg(SiteAddress),
+                                .choices = {QStringLiteral("Fermer")},
+                                .selectableText = true,
+                                .accessibleName = QStringLiteral("Site non ouvert")});
+}
+
+void FrmTalbry::showFocusFrame(int quote, bool shown) {
+    forms::setBorderHighlighted(CadreT(quote), shown);
 }
 
 // The new value goes straight to the scroll bar: Delta is the hook's copy of the message's

@@ -56,8 +56,9 @@ FileWrite FrmTalbry::writeAnswersTo(const QString& path, const QStringList& answ
     if (path == savedAnswersInsteadPath() ||
         (saveLocations().writeInDataFolder && path == savedAnswersPath()))
         QDir().mkpath(QFileInfo(path).path());
+    // Whether an all-empty window is worth a file is the window's decision (a start-over is).
     return m_options.writeAnswers ? m_options.writeAnswers(path, answers)
-                                  : writeSavedAnswers(path, answers);
+                                  : replaceSavedAnswers(path, answers);
 }
 
 // Called after every judgement. A save here is what keeps the answers when the program cannot
@@ -69,6 +70,11 @@ void FrmTalbry::saveAsYouPlay() {
     const QStringList answers = fieldTexts();
     if (answers == m_lastSaved || !hasAnyAnswer(answers))
         return;
+    saveInBackground(answers);
+}
+
+// The save of a game under way: no box, whatever happens (see below).
+void FrmTalbry::saveInBackground(const QStringList& answers) {
     const QString path = savedAnswersPath();
     const FileWrite result = writeAnswersTo(path, answers);
     if (result) {

@@ -24,6 +24,21 @@ fail() {
     exit 1
 }
 
+# Starts Xvfb with a screen of $1 x $2 pixels and openbox on it, and points DISPLAY and Qt there.
+start_x_with_openbox() {
+    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    pids+=($!)
+    for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$work/display")"
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 300); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+    wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+}
+
 # Starts the copy in $work/program and waits for its window, whose id goes into $window.
 start_program() {
     (cd "$work/program" && exec ./mervane) >>"$work/program.log" 2>&1 &

@@ -333,6 +333,14 @@ TEST_F(SavedAnswersFile, AllEmptyWritesNothing) {
     EXPECT_EQ(readSavedAnswers(path).at(29), " ");
 }
 
+// A new game replaces an earlier file with 30 empty lines, which read back as 30 empty answers.
+TEST_F(SavedAnswersFile, ReplacingWithAnEmptyGameWritesThirtyEmptyLines) {
+    writeBytes(path, "old\r\n");
+    ASSERT_TRUE(replaceSavedAnswers(path, QStringList(SavedLineCount)));
+    EXPECT_EQ(readBytes(path), QByteArray("\r\n").repeated(SavedLineCount));
+    EXPECT_EQ(readSavedAnswers(path), QStringList(SavedLineCount));
+}
+
 // A folder that cannot be written makes the save fail and keeps the old file whole.
 TEST_F(SavedAnswersFile, UnwritableFolderKeepsTheOldFile) {
     if (const auto status = rerunUnprivileged()) {

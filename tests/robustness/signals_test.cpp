@@ -97,6 +97,15 @@ bool waitUntilCatching(qint64 pid, int signal) {
     return false;
 }
 
+// A folder inside dir that only its owner may enter, as a runtime folder must be.
+QString privateFolder(const QTemporaryDir& dir, const char* name) {
+    const QString folder = dir.filePath(QString::fromLatin1(name));
+    QDir().mkdir(folder);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return folder;
+}
+
 struct StopSignal {
     const char* name;
     int number;
@@ -132,6 +141,7 @@ TEST_P(ProgramStopped, SavesAndEndsNormally) {
     process.setWorkingDirectory(dir.path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), privateFolder(dir, "runtime"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(program, {});
@@ -193,6 +203,9 @@ protected:
         m_environment = QProcessEnvironment::systemEnvironment();
         m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath("data"));
+        // The one-window lock and socket go in a runtime folder of the test's own, never in the
+        // caller's.
+        m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), privateFolder(m_dir, "runtime"));
     }
 
     QString program() const { return m_dir.filePath(QStringLiteral("mervane")); }
@@ -390,6 +403,28 @@ TEST_F(ProgramRun, StartsAndStopsUnderAMemoryLimit) {
 #endif
 }
 
+// Under an address-space limit too low for start-up (ulimit -v 80 MB, where the libraries take
+// nearly all of it and the display crashed or aborted without a word), one line gives the reason
+// and the limit, and the status is 1.
+TEST_F(ProgramRun, AddressLimitTooLowIsToldWithTheReason) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#else
+    QProcess process;
+    process.setProcessEnvironment(m_environment);
+    process.setChildProcessModifier([] {
+        const rlimit limit{80ul << 20, 80ul << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+    });
+    process.start(program(), {});
+    ASSERT_TRUE(process.waitForFinished(15'000));
+    const QByteArray log = process.readAllStandardError();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "crashed or aborted";
+    EXPECT_EQ(process.exitCode(), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains("limité à 80 Mo (ulimit -v)")) << log.toStdString();
+#endif
+}
+
 namespace {
 
 // The lowest file descriptor number a process has free: the next one it would open.
@@ -406,20 +441,42 @@ int lowestFreeDescriptor(qint64 pid) {
 
 } // namespace
 
-// Out of file descriptors when the save comes (the limit lowered to what is open): both places
-// fail, the log says why, and the status is 1.
-TEST_F(ProgramRun, TooFewFileDescriptorsIsToldAndNotZero) {
+// At its descriptor limit when the stop comes (the limit lowered to what is open): closing gives
+// back what only the running program needs (the one-window guard's socket), so the last save still
+// goes through, and the status is 0.
+TEST_F(ProgramRun, AtTheDescriptorLimitTheLastSaveStillGoesThrough) {
 #if defined(__SANITIZE_ADDRESS__)
     // UBSan checks whether memory is readable through a pipe of its own, which it cannot open
     // then, and reports a sound object as having no vptr.
+    GTEST_SKIP() << "the sanitizers' own checks need file descriptors the test takes away";
+#endif
+    QStringList saved = mainTitles();
+    saved[0] = saved[0].toLower();
+    writeSaved(fileOf(saved));
+    QProcess process;
+    startIdle(process);
+    const rlim_t limit = rlim_t(lowestFreeDescriptor(process.processId()));
+    const rlimit lowered{limit, limit};
+    ASSERT_EQ(::prlimit(pid_t(process.processId()), RLIMIT_NOFILE, &lowered, nullptr), 0);
+    stop(process);
+    const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << log.toStdString();
+    EXPECT_EQ(readBytes(savedPath()), fileOf(mainTitles()));
+}
+
+// Out of file descriptors altogether when the save comes (the limit below every number the
+// program could free): both places fail, the log says why, and the status is 1.
+TEST_F(ProgramRun, TooFewFileDescriptorsIsToldAndNotZero) {
+#if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizers' own checks need file descriptors the test takes away";
 #endif
     const QByteArray old = fileOf(mainTitles());
     writeSaved(old);
     QProcess process;
     startIdle(process);
-    const rlim_t limit = rlim_t(lowestFreeDescriptor(process.processId()));
-    const rlimit lowered{limit, limit};
+    // Only 0, 1 and 2 below it, all in use: whatever closing frees has a number above the limit.
+    const rlimit lowered{3, 3};
     ASSERT_EQ(::prlimit(pid_t(process.processId()), RLIMIT_NOFILE, &lowered, nullptr), 0);
     stop(process);
     const QString log = QString::fromLocal8Bit(process.readAllStandardError());

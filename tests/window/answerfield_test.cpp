@@ -4,9 +4,12 @@
 #include "tests/support/textentry.h"
 #include "tests/window/windowfixture.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolTip>
 
 #include <ostream>
 #include <string>
@@ -95,6 +98,33 @@ INSTANTIATE_TEST_SUITE_P(Titles, LongTitle,
                                            LongTitleCase{"MissionCleopatre", 14},
                                            LongTitleCase{"Amelie", 17}),
                          caseName<LongTitleCase>);
+
+// What the field's tooltip shows when the player rests the mouse on it; empty when none shows.
+QString toolTipOf(QLineEdit* edit) {
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    const QPoint at = edit->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// A right answer cut at the field's edge (the window cannot grow past its limit) is whole in the
+// field's tooltip; a text that fits shows no tooltip; the tooltip follows the text as it changes.
+TEST_P(LongTitle, IsWholeInTheTooltip) {
+    const int q = GetParam().quote;
+    FrmTalbry& w = start();
+    // Qt shows tooltips in the active window only.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window()));
+    QLineEdit* edit = editOf(w, q);
+    EXPECT_EQ(toolTipOf(edit), QString()) << "empty";
+    typeAndEnter(q, mainTitle(q).toUpper());
+    ASSERT_EQ(w.Txt(q).text(), mainTitle(q));
+    EXPECT_EQ(toolTipOf(edit), mainTitle(q));
+    typeAndEnter(q, QStringLiteral("Pas ça"));
+    EXPECT_EQ(toolTipOf(edit), QString()) << "fits";
+    QToolTip::hideText();
+}
 
 enum class Via { Clipboard, Drop };
 

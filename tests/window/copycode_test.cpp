@@ -65,8 +65,39 @@ TEST_F(CopyCode, DragThenCopyKeys) {
     EXPECT_TRUE(m_window->Txt(5).text().isEmpty());
 }
 
-// The field's own selection goes first: with text selected in it, the keys copy that.
-TEST_F(CopyCode, TheFieldsOwnSelectionIsCopiedFirst) {
+// What the player selected last is copied: the code selected after the field's text (the whole
+// answer is selected when the field is entered) is what the keys copy, with a drag or a double
+// click.
+TEST_F(CopyCode, TheCodeSelectedAfterTheFieldsTextIsCopied) {
+    for (const bool doubleClick : {false, true}) {
+        SCOPED_TRACE(doubleClick);
+        m_window->Txt(1).setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->Txt(1).widget()->hasFocus(); }));
+        ASSERT_EQ(m_window->Txt(1).selLength(), m_window->Txt(1).text().size());
+        ASSERT_GT(m_window->Txt(1).selLength(), 0);
+        if (doubleClick) {
+            const QPoint at = code().pixelRect().center();
+            mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+            mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
+            mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+            mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
+        } else {
+            dragAcross();
+        }
+        ASSERT_EQ(code().selectedText(), code().caption());
+        QTest::keyClick(m_window->Txt(1).widget(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), code().caption());
+        EXPECT_EQ(m_window->Txt(1).text(), mainTitle(1)) << "the field is untouched";
+        // Another field entered by Tab selects its answer: that is the last selection now.
+        QTest::keyClick(m_window->Txt(1).widget(), Qt::Key_Tab);
+        EXPECT_TRUE(code().selectedText().isEmpty());
+        QTest::keyClick(m_window->Txt(2).widget(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), mainTitle(2));
+    }
+}
+
+// A selection made in the field after the code's is what the keys copy.
+TEST_F(CopyCode, TheFieldsSelectionMadeAfterwardsIsCopied) {
     dragAcross();
     m_window->Txt(5).setText(QStringLiteral("Le Pacha"));
     m_window->Txt(5).setSelStart(0);

@@ -180,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedTitle{"AvareWithTheQuizApostrophe", 30, QStringLiteral("L’Avare")},
                       TypedTitle{"Mepris", 3, QStringLiteral("Le Mepris")},
                       TypedTitle{"HotelDuNord", 5, QStringLiteral("Hotel du Nord")},
-                      TypedTitle{"ABoutDeSouffle", 7, QStringLiteral("A bout de souffle")}),
+                      TypedTitle{"ABoutDeSouffle", 7, QStringLiteral("A bout de souffle")},
+                      TypedTitle{"PersepolisWithTheAccent", 24, QStringLiteral("Persépolis")}),
     caseName<TypedTitle>);
 
 // The count follows the verdicts: 0 hides the code, 1 shows Codes(1), back to 0 hides it again.

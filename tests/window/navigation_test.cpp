@@ -1,5 +1,6 @@
 // Scrolling the quote list, revealing a field that receives the focus, the answer frames and the
 // site link, on the real window.
+#include "tests/support/modalbox.h"
 #include "tests/support/urlrecorder.h"
 #include "tests/window/navigationfixture.h"
 
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -21,6 +23,7 @@
 
 using namespace mervane::window;
 using mervane::LineCount;
+using mervane::testing::ModalBoxAnswer;
 using mervane::testing::sendWheel;
 using mervane::testing::UrlRecorder;
 using mervane::window::testing::caseName;
@@ -323,6 +326,69 @@ TEST_F(Revealing, SixteenBitSumSaturates) {
 
 using Frames = NavigationTest;
 
+namespace {
+
+// The colours of the frame's outermost ring of pixels as drawn, counted.
+std::map<QRgb, int> ringOf(const forms::PictureBox& frame) {
+    const QImage picture = frame.widget()->grab().toImage();
+    std::map<QRgb, int> ring;
+    const int right = picture.width() - 1;
+    const int bottom = picture.height() - 1;
+    for (int x = 0; x <= right; ++x) {
+        ++ring[picture.pixel(x, 0)];
+        ++ring[picture.pixel(x, bottom)];
+    }
+    for (int y = 1; y < bottom; ++y) {
+        ++ring[picture.pixel(0, y)];
+        ++ring[picture.pixel(right, y)];
+    }
+    return ring;
+}
+
+bool ringIsAll(const forms::PictureBox& frame, QColor colour) {
+    const auto ring = ringOf(frame);
+    return ring.size() == 1 && ring.begin()->first == colour.rgb();
+}
+
+} // namespace
+
+// The focused answer's frame is drawn with its border in the highlight colour, whichever way the
+// focus came (start, Tab, Shift+Tab, a click on a frame); the other frames keep their sunken
+// border, and nothing changes place.
+TEST_F(Frames, TheFocusedFrameShowsTheFocus) {
+    FrmTalbry& w = startActive();
+    const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    ASSERT_NE(highlight, QColor(Qt::white));
+    const QRect frame2 = w.CadreT(2).pixelRect();
+    const QRect field2 = w.Txt(2).pixelRect();
+    const QImage unfocused = w.CadreT(2).widget()->grab().toImage();
+    EXPECT_FALSE(ringIsAll(w.CadreT(2), highlight));
+    EXPECT_GT(ringOf(w.CadreT(2)).size(), 1u) << "the sunken border has a light and a dark side";
+
+    const auto expectFocusAt = [&](int q) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.Txt(q).widget()->hasFocus(); }));
+        for (int other = 1; other <= 30; ++other)
+            EXPECT_EQ(ringIsAll(w.CadreT(other), highlight), other == q) << other;
+    };
+    expectFocusAt(1);
+    QTest::keyClick(w.Txt(1).widget(), Qt::Key_Tab);
+    expectFocusAt(2);
+    EXPECT_EQ(w.CadreT(2).pixelRect(), frame2);
+    EXPECT_EQ(w.Txt(2).pixelRect(), field2);
+    // Inside its border the frame is drawn as before.
+    const QImage focused = w.CadreT(2).widget()->grab().toImage();
+    const QRect inside = QRect(QPoint(0, 0), unfocused.size()).adjusted(1, 1, -1, -1);
+    EXPECT_EQ(focused.copy(inside), unfocused.copy(inside));
+    QTest::keyClick(w.Txt(2).widget(), Qt::Key_Backtab);
+    expectFocusAt(1);
+    QTest::mouseClick(w.CadreT(3).widget(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    expectFocusAt(3);
+    // Back as it was once the focus has gone.
+    QTest::keyClick(w.Txt(3).widget(), Qt::Key_Tab);
+    expectFocusAt(4);
+    EXPECT_EQ(w.CadreT(2).widget()->grab().toImage(), unfocused);
+}
+
 // A click on an answer frame judges the field being left first, then focuses the clicked frame's
 // field, which glides into view with its text selected.
 TEST_F(Frames, ClickJudgesTheFieldLeftThenRevealsTheClickedOne) {
@@ -404,11 +470,15 @@ struct ShellCall {
 };
 
 // The shell is asked for its default action on the address, owned by the main window, with an
-// empty (not null) folder and the normal show command; whatever it answers, nothing is shown.
-TEST_F(SiteLink, ShellCallAndItsAnswerIgnored) {
+// empty (not null) folder and the normal show command. When it opens the address nothing is
+// shown; when it fails (32 and below), a French box gives the address, selectable.
+TEST_F(SiteLink, ShellCallAndAFailureToldWithTheAddress) {
     for (const platform::Handle answer :
-         {platform::Handle(42), platform::Handle(31), platform::Handle(0)}) {
+         {platform::Handle(42), platform::Handle(33), platform::Handle(32), platform::Handle(31),
+          platform::Handle(0)}) {
         SCOPED_TRACE(answer);
+        const bool fails = answer <= 32;
+        ModalBoxAnswer box(ModalBoxAnswer::key(Qt::Key_Escape));
         std::vector<ShellCall> calls;
         m_options.shellExecute = [&](platform::Handle owner, const char* operation,
                                      const char* file, const char* parameters,
@@ -430,7 +500,15 @@ TEST_F(SiteLink, ShellCallAndItsAnswerIgnored) {
         EXPECT_TRUE(call.parametersAreNull);
         EXPECT_EQ(call.directory, std::optional<QByteArray>(QByteArray()));
         EXPECT_EQ(call.showCommand, 1);
+        EXPECT_EQ(box.box().seen, fails);
+        if (fails) {
+            EXPECT_TRUE(box.box().text.contains(QStringLiteral("navigateur")));
+            EXPECT_TRUE(box.box().detail.contains(QStringLiteral("https://www.mervane.example/")));
+            EXPECT_TRUE(box.box().interaction & Qt::TextSelectableByMouse);
+            EXPECT_FALSE(box.box().accessibleName.isEmpty());
+        }
         EXPECT_EQ(int(QApplication::topLevelWidgets().size()), windows);
+        EXPECT_TRUE(w.window()->isVisible());
         EXPECT_TRUE(urls.opened.isEmpty());
         EXPECT_TRUE(m_fatalMessages.isEmpty());
         m_window.reset();
