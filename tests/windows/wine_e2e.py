@@ -349,8 +349,11 @@ def mount_tmpfs(path, size):
 
 
 def folders(session, laid_out):
-    """A folder that fills up: the close says so. A read-only one: the answers go to %APPDATA%."""
-    for case in ("full", "read-only"):
+    """A folder that fills up, or turns read-only, while the quiz is open: the close says so."""
+    # Wine reports a read-only file system as access denied; Windows, on a write-protected
+    # medium, as write protection: either is the player's reason.
+    for case, reason in (("full", r"disque plein"),
+                         ("read-only", r"accès refusé|protégé en écriture")):
         mount = os.path.join(session.work, case)
         if not mount_tmpfs(mount, "48m"):
             raise Failure(f"cannot mount a small file system for the {case} folder (needs root)")
@@ -358,8 +361,8 @@ def folders(session, laid_out):
             folder = os.path.join(mount, "Mervane")
             shutil.copytree(laid_out, folder)
             process, log, window = start_window(session, os.path.join(folder, "mervane.exe"))
-            # The folder takes files at the start, then no more; an answer judged after that has
-            # to be saved at the close.
+            # The folder takes files at the start (the answers stay beside the program), then no
+            # more; an answer judged after that has to be saved there.
             if case == "full":
                 run("dd", "if=/dev/zero", f"of={mount}/filler", "bs=64k", check=False)
             else:
@@ -367,27 +370,18 @@ def folders(session, laid_out):
             run("xdotool", "type", "--delay", "40", "les tontons flingueurs")
             run("xdotool", "key", "Return")
             time.sleep(0.5)
-            if case == "full":
-                run("wmctrl", "-i", "-c", hex(window))
-                box = wait_for("the failed-save box",
-                               lambda: [w for w in windows_named("Mervane") if w != window], 30)[0]
-                time.sleep(1)
-                shot, _ = screenshot(session, box, "box-full")
-                text = text_of(ocr_words(shot))
-                check("enregistr" in text and "disque plein" in text,
-                      "a full folder: the close says the answers could not be saved (disque plein)",
-                      text)
-                session.stop_all()
-                process.wait(timeout=30)
-            else:
-                close_window(process, window, "read-only folder")
-                saved = [os.path.join(root, "mervane.REP")
-                         for root, _, files in os.walk(os.path.join(session.prefix, "drive_c", "users"))
-                         if root.endswith(os.path.join("AppData", "Roaming", "mervane"))
-                         and "mervane.REP" in files]
-                check(not os.path.exists(os.path.join(folder, "mervane.REP")) and len(saved) == 1
-                      and b"Les Tontons flingueurs" in open(saved[0], "rb").read(),
-                      "a read-only folder: the answers went to %APPDATA%\\mervane, nothing beside")
+            run("wmctrl", "-i", "-c", hex(window))
+            box = wait_for("the failed-save box",
+                           lambda: [w for w in windows_named("Mervane") if w != window], 30)[0]
+            time.sleep(1)
+            shot, _ = screenshot(session, box, f"box-{case}")
+            text = text_of(ocr_words(shot))
+            check("enregistr" in text and re.search(reason, text) is not None,
+                  f"a {case} folder: the close says the answers could not be saved, and why",
+                  text)
+            left = [name for name in os.listdir(folder)
+                    if re.fullmatch(r"mervane\.REP\.[A-Za-z0-9]{6}", name)]
+            check(not left, f"a {case} folder: no temporary of the save is left beside the program")
         finally:
             session.stop_all()
             subprocess.run(["umount", "-l", mount], capture_output=True)
