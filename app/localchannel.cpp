@@ -58,12 +58,18 @@ QByteArray folderOf(const QByteArray& path) {
 LocalListener::LocalListener() = default;
 
 LocalListener::~LocalListener() {
+    close();
+}
+
+void LocalListener::close() {
     if (m_spare >= 0)
         ::close(m_spare);
+    m_spare = -1;
     if (m_socket < 0)
         return;
     m_notifier.reset();
     ::close(m_socket);
+    m_socket = -1;
     ::unlink(m_path.constData());
 }
 
@@ -119,7 +125,9 @@ bool LocalListener::listen(const QString& path) {
     }
     m_socket = fd;
     m_path = target;
-    m_spare = spareDescriptor();
+    // The spare only once start-up is over, from what is left: taken before, it could be the one
+    // descriptor start-up lacks at a tight limit.
+    QTimer::singleShot(0, this, [this] { keepSpare(); });
     m_notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] { acceptCallers(); });
     return true;
@@ -147,15 +155,15 @@ void LocalListener::acceptCallers() {
         [[maybe_unused]] const ssize_t sent =
             ::send(caller, Answer, sizeof Answer - 1, MSG_NOSIGNAL);
         ::close(caller);
-        if (m_spare < 0)
-            m_spare = spareDescriptor();
+        keepSpare();
         if (m_call)
             m_call();
     }
 }
 
-int LocalListener::spareDescriptor() {
-    return ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+void LocalListener::keepSpare() {
+    if (m_spare < 0 && m_socket >= 0)
+        m_spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
 }
 
 void LocalListener::backOff() {

@@ -26,6 +26,9 @@ public:
     // errorString() then says why.
     bool listen(const QString& path);
     QString errorString() const { return m_error; }
+    // Stops listening and removes the socket: its descriptors are given back (closing needs them
+    // when the program runs at its descriptor limit).
+    void close();
     // Called, from the event loop, after each caller has been answered. With every descriptor
     // in use, a caller is still answered (one is kept for it); callers beyond it wait a moment
     // rather than keep the program busy.
@@ -38,7 +41,7 @@ private:
 #else
     void acceptCallers();
     void backOff();
-    static int spareDescriptor();
+    void keepSpare();
 
     int m_socket = -1;
     int m_spare = -1; // kept to take a caller when every other descriptor is in use

@@ -13,6 +13,8 @@
 
 int main(int argc, char** argv) {
     mervane::app::fitThreadsInAddressLimit();
+    if (!mervane::app::enoughAddressSpaceToStart())
+        return 1;
     mervane::app::ignoreFileSizeLimit();
     mervane::app::DisplayWatch displayWatch; // no display: one line and status 1, not an abort
     QApplication app(argc, argv);
@@ -31,7 +33,13 @@ int main(int argc, char** argv) {
     if (!instance.isFirst())
         return mervane::app::raiseRunningWindow(instance);
 
-    mervane::window::FrmTalbry form;
+    // At the window's close the guard stops listening: at a tight descriptor limit the last save
+    // and the box that may follow need what its socket holds.
+    mervane::window::FrmTalbryOptions options;
+    options.closing = [&instance] {
+        instance.stopListening();
+    };
+    mervane::window::FrmTalbry form(std::move(options));
     instance.onRaiseRequest([&form] { mervane::app::raiseWindow(form); });
 
     // Being told to stop (kill, Ctrl+C, a closed terminal, the desktop session ending, the window

@@ -1,5 +1,7 @@
 #include "app/nodisplay.h"
 
+#include "app/memorylimit.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -30,6 +32,13 @@ void watchMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     // fatal message only advises reinstalling).
     if (!qEnvironmentVariableIsEmpty("DISPLAY") ||
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        // Qt says nothing of a library that could not be mapped for lack of addresses.
+        if (const QString reason = addressLimitReason(); !reason.isEmpty()) {
+            std::fprintf(stderr, "mervane: l'affichage graphique n'a pas pu être ouvert : %s.\n",
+                         reason.toLocal8Bit().constData());
+            std::fflush(nullptr);
+            std::_Exit(1);
+        }
         std::fputs("mervane: l'affichage graphique n'a pas pu être ouvert. Qt en dit :\n", stderr);
         const std::lock_guard lock(heldBackMutex);
         for (const auto& [heldType, category, text] : std::as_const(heldBack)) {

@@ -38,6 +38,9 @@ public:
     bool bringFirstToFront();
     // For the first run: called, from the event loop, whenever a later start asks.
     void onRaiseRequest(std::function<void()> raise);
+    // For the first run, once its window closes: no more calls, and the socket's descriptors
+    // given back for the closing save and its box. The lock stays held to the end.
+    void stopListening() { m_listener.close(); }
 
 private:
     QString socketPath() const; // where the first run listens

@@ -52,11 +52,6 @@ public:
         if (m_fd >= 0)
             ::close(m_fd);
     }
-    void reset(int fd) {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = fd;
-    }
     int get() const { return m_fd; }
     int release() { return std::exchange(m_fd, -1); }
 
@@ -139,24 +134,28 @@ public:
         m_name = target.path.mid(slash + 1);
     }
 
+    // One descriptor open at a time, so that a save still goes through with a single one free
+    // (a program at its descriptor limit, at closing).
     FileWrite run(QByteArrayView bytes) {
-        m_dir.reset(checked(FileStep::OpenFolder, [&] {
-            return ::open(m_folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        }));
-        if (m_dir.get() < 0)
+        struct stat folder {};
+        if (checked(FileStep::OpenFolder, [&] { return ::stat(m_folder.constData(), &folder); }) !=
+            0)
             return failed();
+        if (!S_ISDIR(folder.st_mode))
+            return {false, ENOTDIR};
         if (!writeTemporary(bytes))
             return failedRemovingTemporary();
         if (checked(FileStep::Rename, [&] {
-                return ::renameat(m_dir.get(), m_temporary.constData(), m_dir.get(),
-                                  m_name.constData());
+                return ::rename(inFolder(m_temporary).constData(), m_target.path.constData());
             }) != 0)
             return failedRemovingTemporary();
         m_temporary.clear();
         // Without this the rename may still be only in memory when the power goes, and the old
         // file comes back. A folder that cannot be synced at all (EINVAL) has nothing to lose.
-        if (checked(FileStep::SyncFolder, [&] { return ::fsync(m_dir.get()); }) != 0 &&
-            errno != EINVAL)
+        const Descriptor dir(::open(m_folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (dir.get() < 0 ||
+            (checked(FileStep::SyncFolder, [&] { return ::fsync(dir.get()); }) != 0 &&
+             errno != EINVAL))
             return failed();
         return {true, 0};
     }
@@ -166,7 +165,7 @@ private:
     FileWrite failedRemovingTemporary() {
         const FileWrite result = failed();
         if (!m_temporary.isEmpty())
-            ::unlinkat(m_dir.get(), m_temporary.constData(), 0);
+            ::unlink(inFolder(m_temporary).constData());
         m_temporary.clear();
         return result;
     }
@@ -177,7 +176,7 @@ private:
         // data is on the disk, so a temporary left by a kill between its naming and the rename
         // is always whole.
         const int unnamed = checked(FileStep::Create, [&] {
-            return ::openat(m_dir.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+            return ::open(m_folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         });
         const bool named = unnamed < 0;
         if (named && !unnamedUnsupported(errno))
@@ -209,8 +208,8 @@ private:
         for (int attempt = 0; attempt < 100; ++attempt) {
             const QByteArray name = randomName(m_name);
             const int fd = checked(FileStep::Create, [&] {
-                return ::openat(m_dir.get(), name.constData(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                return ::open(inFolder(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              0666);
             });
             if (fd >= 0) {
                 m_temporary = name;
@@ -227,8 +226,8 @@ private:
         for (int attempt = 0; attempt < 100; ++attempt) {
             const QByteArray name = randomName(m_name);
             if (checked(FileStep::Link, [&] {
-                    return ::linkat(AT_FDCWD, self.constData(), m_dir.get(), name.constData(),
-                                    AT_SYMLINK_FOLLOW);
+                    return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD,
+                                    inFolder(name).constData(), AT_SYMLINK_FOLLOW);
                 }) == 0) {
                 m_temporary = name;
                 return true;
@@ -239,11 +238,12 @@ private:
         return false;
     }
 
+    QByteArray inFolder(const QByteArray& name) const { return m_folder + '/' + name; }
+
     const Target& m_target;
     QByteArray m_folder;
     QByteArray m_name;
-    Descriptor m_dir;
-    QByteArray m_temporary; // its name in m_dir once it has one, until it is renamed
+    QByteArray m_temporary; // its name in m_folder once it has one, until it is renamed
 };
 
 } // namespace

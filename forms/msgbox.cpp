@@ -26,24 +26,24 @@ QMessageBox::Icon toQt(MsgBoxIcon icon) {
 
 } // namespace
 
-int msgBox(Form& owner, const MsgBox& spec) {
+int msgBox(Form& owner, const MsgBox& message) {
     const QString title =
-        spec.title.isEmpty() ? QGuiApplication::applicationDisplayName() : spec.title;
-    QMessageBox box(toQt(spec.icon), title, spec.text, QMessageBox::NoButton, owner.window());
-    box.setInformativeText(spec.detail);
-    box.setAccessibleName(spec.accessibleName.isEmpty() ? title : spec.accessibleName);
-    if (spec.selectableText)
+        message.title.isEmpty() ? QGuiApplication::applicationDisplayName() : message.title;
+    QMessageBox box(toQt(message.icon), title, message.text, QMessageBox::NoButton, owner.window());
+    box.setInformativeText(message.detail);
+    box.setAccessibleName(message.accessibleName.isEmpty() ? title : message.accessibleName);
+    if (message.selectableText)
         box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QList<QPushButton*> buttons;
-    for (const QString& choice : spec.choices)
+    for (const QString& choice : message.choices)
         buttons.append(box.addButton(choice, QMessageBox::ActionRole));
-    if (spec.defaultChoice >= 0 && spec.defaultChoice < buttons.size())
-        box.setDefaultButton(buttons.at(spec.defaultChoice));
-    if (spec.escapeChoice >= 0 && spec.escapeChoice < buttons.size())
-        box.setEscapeButton(buttons.at(spec.escapeChoice));
+    if (message.defaultChoice >= 0 && message.defaultChoice < buttons.size())
+        box.setDefaultButton(buttons.at(message.defaultChoice));
+    if (message.escapeChoice >= 0 && message.escapeChoice < buttons.size())
+        box.setEscapeButton(buttons.at(message.escapeChoice));
     box.exec();
     const qsizetype chosen = buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
-    return chosen >= 0 ? int(chosen) : spec.escapeChoice;
+    return chosen >= 0 ? int(chosen) : message.escapeChoice;
 }
 
 int msgBox(Form& owner, MsgBoxIcon icon, const QString& text, const QString& detail,

@@ -55,6 +55,10 @@ struct FrmTalbryOptions {
     platform::ShellExecuteFn shellExecute = {}; // the site label's open
     forms::FatalHandler fatal = {};             // an uncaught error: the error box, then the end
     forms::EndHandler end = {};                 // the end at once (start-up's failed hook)
+    // Called as the window starts to unload, before the last save: gives back what the program
+    // holds only while it runs, so that at its descriptor limit the save and its box still can
+    // open what they need.
+    std::function<void()> closing = {};
 };
 
 class FrmTalbry : public forms::Form {

@@ -55,6 +55,8 @@ void FrmTalbry::Form_Unload([[maybe_unused]] qint16& Cancel) {
     m_loaded = false;
     m_unloading = true;
     const auto unloaded = qScopeGuard([this] { m_unloading = false; });
+    if (m_options.closing)
+        m_options.closing();
     try {
         // With every field empty the file stays as it was, unless the player started over and
         // that empty game has not reached the file yet (its save failed).

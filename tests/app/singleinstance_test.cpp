@@ -264,6 +264,7 @@ TEST(LocalChannel, AnswersACallerWithEveryDescriptorInUse) {
     ASSERT_TRUE(listener.listen(path)) << listener.errorString().toStdString();
     int raises = 0;
     listener.onCall([&raises] { ++raises; });
+    QCoreApplication::processEvents(); // start-up over: the listener keeps its spare now
 
     // The lowest free number, held until the caller's socket takes it: after that none is left.
     const int placeholder = ::open("/dev/null", O_RDONLY | O_CLOEXEC);

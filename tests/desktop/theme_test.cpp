@@ -12,6 +12,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,43 @@ TEST(DesktopTheme, DarkPaletteBeforeStartChangesNoPixel) {
     // The picture shows the classic palette, not either of those set.
     EXPECT_EQ(QApplication::palette().color(QPalette::Text), QColor(Qt::black));
     EXPECT_EQ(QApplication::palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+// The colour of every pixel of a control's outermost ring in a picture of the window, or an
+// invalid colour when the ring has more than one.
+QColor ringColour(const QImage& picture, QRect area) {
+    std::set<QRgb> colours;
+    for (int x = area.left(); x <= area.right(); ++x)
+        colours.insert({picture.pixel(x, area.top()), picture.pixel(x, area.bottom())});
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        colours.insert({picture.pixel(area.left(), y), picture.pixel(area.right(), y)});
+    return colours.size() == 1 ? QColor(*colours.begin()) : QColor();
+}
+
+// The focused answer's frame shows the focus in the same highlight colour under a light and a
+// dark palette, against the white of the field, while the other frames keep their sunken border.
+TEST(DesktopTheme, FocusFrameShowsUnderEveryPalette) {
+    QApplication::setCursorFlashTime(0);
+    for (const QPalette& palette : {QPalette(Qt::white), darkPalette()}) {
+        QApplication::setPalette(palette);
+        const auto started = startWindow();
+        ASSERT_TRUE(started);
+        mervane::window::FrmTalbry& w = *started->form;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window()));
+        w.Txt(2).setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.Txt(2).widget()->hasFocus(); }));
+        const QImage picture = w.window()->grab().toImage();
+        const auto inWindow = [&](const forms::WindowedControl& control) {
+            return QRect(control.widget()->mapTo(w.window(), QPoint(0, 0)),
+                         control.widget()->size());
+        };
+        const QColor focused = ringColour(picture, inWindow(w.CadreT(2)));
+        EXPECT_EQ(focused, QColor(0x30, 0x8c, 0xc6)) << "the classic highlight";
+        EXPECT_FALSE(ringColour(picture, inWindow(w.CadreT(3))).isValid());
+        const QColor field = picture.pixelColor(inWindow(w.CadreT(2)).topLeft() + QPoint(2, 2));
+        EXPECT_EQ(field, QColor(Qt::white));
+    }
+    QApplication::setPalette(QPalette(Qt::white));
 }
 
 // The window program run with the given environment on top of this one: its picture, and the

@@ -53,12 +53,24 @@ start_openbox() {
     fail "openbox did not start"
 }
 
+# Starts Xvfb with a screen of $1 x $2 pixels and openbox on it, and points DISPLAY and Qt there.
+start_x_with_openbox() {
+    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    pids+=($!)
+    for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$work/display")"
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    start_openbox
+}
+
 # Starts the copy in $work/program and waits for its window, whose id goes into $window.
 start_program() {
     (cd "$work/program" && exec ./mervane) >>"$work/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
-    window="$(timeout 20 xdotool search --sync --onlyvisible --name '^Mervane$' | head -n 1)" ||
+    window="$(timeout 60 xdotool search --sync --onlyvisible --name '^Mervane$' | head -n 1)" ||
         fail "the window did not appear"
 }
 

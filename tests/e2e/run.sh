@@ -20,15 +20,7 @@ title1="$(awk '/^quote 1$/ {q = 1; next} /^quote / {q = 0} q && /^ *title / {sub
 
 screen_w=1280
 screen_h=1024
-Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-
-start_openbox
+start_x_with_openbox "$screen_w" "$screen_h"
 
 mkdir "$work/program"
 cp "$program" "$work/program/mervane"

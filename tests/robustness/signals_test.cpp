@@ -403,6 +403,28 @@ TEST_F(ProgramRun, StartsAndStopsUnderAMemoryLimit) {
 #endif
 }
 
+// Under an address-space limit too low for start-up (ulimit -v 80 MB, where the libraries take
+// nearly all of it and the display crashed or aborted without a word), one line gives the reason
+// and the limit, and the status is 1.
+TEST_F(ProgramRun, AddressLimitTooLowIsToldWithTheReason) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#else
+    QProcess process;
+    process.setProcessEnvironment(m_environment);
+    process.setChildProcessModifier([] {
+        const rlimit limit{80ul << 20, 80ul << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+    });
+    process.start(program(), {});
+    ASSERT_TRUE(process.waitForFinished(15'000));
+    const QByteArray log = process.readAllStandardError();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "crashed or aborted";
+    EXPECT_EQ(process.exitCode(), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains("limité à 80 Mo (ulimit -v)")) << log.toStdString();
+#endif
+}
+
 namespace {
 
 // The lowest file descriptor number a process has free: the next one it would open.
@@ -419,20 +441,42 @@ int lowestFreeDescriptor(qint64 pid) {
 
 } // namespace
 
-// Out of file descriptors when the save comes (the limit lowered to what is open): both places
-// fail, the log says why, and the status is 1.
-TEST_F(ProgramRun, TooFewFileDescriptorsIsToldAndNotZero) {
+// At its descriptor limit when the stop comes (the limit lowered to what is open): closing gives
+// back what only the running program needs (the one-window guard's socket), so the last save still
+// goes through, and the status is 0.
+TEST_F(ProgramRun, AtTheDescriptorLimitTheLastSaveStillGoesThrough) {
 #if defined(__SANITIZE_ADDRESS__)
     // UBSan checks whether memory is readable through a pipe of its own, which it cannot open
     // then, and reports a sound object as having no vptr.
+    GTEST_SKIP() << "the sanitizers' own checks need file descriptors the test takes away";
+#endif
+    QStringList saved = mainTitles();
+    saved[0] = saved[0].toLower();
+    writeSaved(fileOf(saved));
+    QProcess process;
+    startIdle(process);
+    const rlim_t limit = rlim_t(lowestFreeDescriptor(process.processId()));
+    const rlimit lowered{limit, limit};
+    ASSERT_EQ(::prlimit(pid_t(process.processId()), RLIMIT_NOFILE, &lowered, nullptr), 0);
+    stop(process);
+    const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << log.toStdString();
+    EXPECT_EQ(readBytes(savedPath()), fileOf(mainTitles()));
+}
+
+// Out of file descriptors altogether when the save comes (the limit below every number the
+// program could free): both places fail, the log says why, and the status is 1.
+TEST_F(ProgramRun, TooFewFileDescriptorsIsToldAndNotZero) {
+#if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizers' own checks need file descriptors the test takes away";
 #endif
     const QByteArray old = fileOf(mainTitles());
     writeSaved(old);
     QProcess process;
     startIdle(process);
-    const rlim_t limit = rlim_t(lowestFreeDescriptor(process.processId()));
-    const rlimit lowered{limit, limit};
+    // Only 0, 1 and 2 below it, all in use: whatever closing frees has a number above the limit.
+    const rlimit lowered{3, 3};
     ASSERT_EQ(::prlimit(pid_t(process.processId()), RLIMIT_NOFILE, &lowered, nullptr), 0);
     stop(process);
     const QString log = QString::fromLocal8Bit(process.readAllStandardError());
