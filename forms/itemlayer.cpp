@@ -1,7 +1,7 @@
 #include "forms/itemlayer.h"
 
+#include "forms/accessible.h"
 #include "forms/fatal.h"
-#include "forms/itemaccessible.h"
 #include "forms/windowless.h"
 
 #include <QContextMenuEvent>
@@ -23,7 +23,7 @@ constexpr char LayerProperty[] = "formsItemLayer";
 } // namespace
 
 ItemLayer::ItemLayer(QWidget* client) : QObject(client) {
-    installItemAccessibility();
+    installAccessibility();
     client->installEventFilter(this);
     client->setProperty(LayerProperty, QVariant::fromValue(static_cast<QObject*>(this)));
 }

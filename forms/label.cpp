@@ -22,9 +22,6 @@ void Label::setCaption(const QString& caption) {
         return;
     m_caption = caption;
     contentChanged();
-    // A screen reader that has read the label (the count, the code, a verdict) hears it change.
-    if (accessibleName().isEmpty())
-        notifyAccessible(QAccessible::NameChanged);
 }
 
 void Label::setAlignment(Qt::Alignment alignment) {

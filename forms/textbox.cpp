@@ -1,9 +1,9 @@
 #include "forms/controls.h"
 
 #include "codepage/cp1252.h"
+#include "forms/accessible.h"
 #include "forms/fatal.h"
 #include "forms/singleline.h"
-#include "forms/textboxaccessible.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -77,7 +77,7 @@ constexpr int MaxLength = std::numeric_limits<qint16>::max();
 } // namespace
 
 TextBox::TextBox(QWidget* parent) : Windowed(parent) {
-    installTextBoxAccessibility();
+    installAccessibility();
     setFrame(false);
     QLineEdit::setMaxLength(MaxLength);
     setValidator(new SingleLineValidator(this));
@@ -142,8 +142,12 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {
+    const bool gained = !isPassing(event->reason()) || fieldWithFocus(*this) != this;
+    // Before the line edit selects its text on Tab.
+    if (gained)
+        reportFocusEarly(this);
     QLineEdit::focusInEvent(event);
-    if (isPassing(event->reason()) && fieldWithFocus(*this) == this)
+    if (!gained)
         return;
     setFieldWithFocus(*this, this);
     runHandler(gotFocus);

@@ -1,7 +1,7 @@
 #include "forms/windowless.h"
 
+#include "forms/accessible.h"
 #include "forms/fonts.h"
-#include "forms/itemaccessible.h"
 #include "forms/itemlayer.h"
 #include "forms/twips.h"
 
@@ -130,26 +130,13 @@ void WindowlessControl::zOrderBack() {
         m_layer->toBack(this);
 }
 
+// Read afresh whenever a screen reader asks; no change is sent (see forms::describe).
 void WindowlessControl::setAccessibleName(const QString& name) {
-    if (name == m_accessibleName)
-        return;
     m_accessibleName = name;
-    notifyAccessible(QAccessible::NameChanged);
 }
 
 void WindowlessControl::setAccessibleDescription(const QString& description) {
-    if (description == m_accessibleDescription)
-        return;
     m_accessibleDescription = description;
-    notifyAccessible(QAccessible::DescriptionChanged);
-}
-
-// Only a listening screen reader is told, and only then is the item's interface made.
-void WindowlessControl::notifyAccessible(QAccessible::Event event) const {
-    if (!accessibilityListens())
-        return;
-    QAccessibleEvent changed(accessibleInterface(), event);
-    QAccessible::updateAccessibility(&changed);
 }
 
 QAccessibleInterface* WindowlessControl::accessibleInterface() const {

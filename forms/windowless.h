@@ -76,8 +76,6 @@ protected:
     QBrush backBrush() const;
     QBrush containerBrush(QPalette::ColorRole (QWidget::*role)() const) const;
     void repaint() const; // its rectangle
-    // Tells a listening screen reader that its accessible name or description changed.
-    void notifyAccessible(QAccessible::Event event) const;
 
 private:
     friend class ItemLayer;

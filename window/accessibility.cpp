@@ -1,14 +1,20 @@
 #include "window/accessibility.h"
 
+#include "forms/accessible.h"
 #include "window/design.h"
 #include "window/frmtalbry.h"
 #include "window/layout.h"
 
+#include <QKeySequence>
 #include <QStringList>
 
 namespace mervane::window {
 
 namespace {
+
+QString countSentence(const QString& count) {
+    return QStringLiteral("Bonnes réponses : %1 sur %2").arg(count).arg(QuoteCount);
+}
 
 void name(forms::Label& label, const QString& name, const QString& description) {
     label.setAccessibleName(name);
@@ -20,7 +26,6 @@ void name(forms::Label& label, const QString& name, const QString& description) 
 void nameForAccessibility(FrmTalbry& form) {
     for (int q = 1; q <= QuoteCount; ++q) {
         form.Txt(q).setAccessibleName(QStringLiteral("Réponse %1").arg(q));
-        form.Retour(q).setAccessibleName(QStringLiteral("Verdict %1").arg(q));
         describeVerdict(form, q);
     }
     // The dashes only show where a speaker's line starts; the field reads the lines itself.
@@ -38,27 +43,45 @@ void nameForAccessibility(FrmTalbry& form) {
     name(form.LblSite, form.LblSite.caption(), form.LblSite.toolTip());
     form.LblSite.setLink(true);
     describeScore(form);
+    // The list's fields are reached by Tab; the header by F6, as desktops go from one part of a
+    // window to the next.
+    forms::reachByKeyboard(form.LblNbR.container(), {&form.LblNbR, &form.LblCode, &form.LblSite},
+                           QKeySequence(Qt::Key_F6));
 }
 
 // The field a screen reader lands on by Tab reads its quote's dialogue, then its verdict.
 void describeVerdict(FrmTalbry& form, int quote) {
     forms::Label& verdict = form.Retour(quote);
-    verdict.setAccessibleDescription(verdict.caption());
+    // Read beside its field and its quote's number (flat review reads a row as one line).
+    verdict.setAccessibleName(QStringLiteral("Verdict : %1").arg(verdict.caption()));
     QStringList lines;
     for (int l = 1; l <= LineCount; ++l) {
         if (LineQuote()[static_cast<size_t>(l)] == quote)
             lines.append(form.Pfx(l).caption());
     }
-    form.Txt(quote).setAccessibleDescription(
+    forms::describe(
+        &form.Txt(quote),
         QStringLiteral("%1 Verdict : %2").arg(lines.join(QLatin1Char(' ')), verdict.caption()));
 }
 
 // The count and the code are heard with what they mean.
 void describeScore(FrmTalbry& form) {
-    form.LblNbR.setAccessibleName(
-        QStringLiteral("Bonnes réponses : %1 sur %2").arg(form.LblNbR.caption()).arg(QuoteCount));
+    form.LblNbR.setAccessibleName(countSentence(form.LblNbR.caption()));
     form.LblCode.setAccessibleName(
         QStringLiteral("Code de validation : %1").arg(form.LblCode.caption()));
+}
+
+// Said at once, whatever has the focus: the verdict the player's answer changed, and the count
+// when it changed with it. A judgement that leaves the verdict as it was (Enter, then leaving
+// the field) says nothing more.
+void announceJudgement(FrmTalbry& form, int quote, const QString& verdictBefore,
+                       const QString& countBefore) {
+    const QString verdict = form.Retour(quote).caption();
+    if (verdict == verdictBefore)
+        return;
+    const QString count = form.LblNbR.caption();
+    forms::announce(form.window(), verdict,
+                    count == countBefore ? QString() : countSentence(count));
 }
 
 } // namespace mervane::window

@@ -24,10 +24,15 @@ void FrmTalbry::Txt_LostFocus(int Index) {
 }
 
 void FrmTalbry::EvaluateAnswer(int n) {
+    const QString verdictBefore = Retour(n).caption();
+    const QString countBefore = LblNbR.caption();
     const Judgement judgement = judgeAnswer(Answers, n, Txt(n).text());
     Txt(n).setText(judgement.text);
     ShowVerdict(n, judgement.score);
     UpdateScore();
+    // The saved answers judged at start are no news to anyone.
+    if (m_loaded)
+        announceJudgement(*this, n, verdictBefore, countBefore);
     saveAsYouPlay();
 }
 

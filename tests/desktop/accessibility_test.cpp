@@ -159,18 +159,18 @@ TEST_F(Accessibility, TreeReadsEachThingOnce) {
               1);
 }
 
-// A verdict is "Verdict q", and its description is the caption on screen, after every judgement.
-TEST_F(Accessibility, VerdictDescriptionFollowsTheJudgement) {
+// A verdict reads "Verdict : " and the caption on screen, after every judgement: flat review
+// reads it beside its quote's number and field.
+TEST_F(Accessibility, VerdictNameFollowsTheJudgement) {
     const forms::Label& verdict = form().Retour(7);
-    EXPECT_EQ(nameOf(verdict), "Verdict 7");
-    EXPECT_EQ(descriptionOf(verdict), "?");
+    EXPECT_EQ(nameOf(verdict), "Verdict : ?");
 
     typeAndEnter(7, mainTitle(7));
-    EXPECT_EQ(descriptionOf(verdict), "Correct");
+    EXPECT_EQ(nameOf(verdict), "Verdict : Correct");
     typeAndEnter(7, QStringLiteral("zzzzzzzz"));
-    EXPECT_EQ(descriptionOf(verdict), "Faux");
+    EXPECT_EQ(nameOf(verdict), "Verdict : Faux");
     typeAndEnter(7, QString());
-    EXPECT_EQ(descriptionOf(verdict), "?");
+    EXPECT_EQ(nameOf(verdict), "Verdict : ?");
 }
 
 // The header's names carry what its labels show now: the count and the code.

@@ -124,8 +124,9 @@ def run(program):
 
     # The window takes the keyboard as a window manager would give it, then the screen reader
     # moves the focus to field 2.
-    subprocess.run(["xdotool", "search", "--sync", "--name", "^Mervane$", "windowfocus",
-                    "--sync"], check=True, stdout=subprocess.DEVNULL, timeout=60)
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Mervane$",
+                    "windowactivate", "--sync"], check=True, stdout=subprocess.DEVNULL,
+                   timeout=60)
     field = fields["Réponse 2"]
     field.queryComponent().grabFocus()
     if not wait_for(lambda: has_state(field, pyatspi.STATE_FOCUSED)):
@@ -138,37 +139,35 @@ def run(program):
         fail("field 2 with the focus is not showing")
     print("atspi: field 2 reads %r, %r" % (field.name, field.description))
 
-    # A verdict given: the screen reader hears of it as the field's and the verdict's
-    # descriptions change.
-    changed = []
+    # A verdict given: what a screen reader receives is the event and what it reads of the
+    # event's object then. The verdict comes as a notification showing; any change of a name or
+    # a description must carry the new text (Qt 6.4's bridge sends the object's path there, which
+    # Orca drops); the field's description, read afresh, ends with the new verdict.
+    shown = []
+    changes = []
 
-    def on_description(event):
-        changed.append((event.source.name, event.source.description))
+    def on_showing(event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            shown.append((event.source.name, event.source.description))
 
-    pyatspi.Registry.registerEventListener(on_description,
+    def on_change(event):
+        changes.append((event.type, event.source.name, event.any_data))
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(on_change, "object:property-change:accessible-name",
                                            "object:property-change:accessible-description")
     subprocess.run(["xdotool", "type", "--delay", "20", "zzzz"], check=True, timeout=20)
     subprocess.run(["xdotool", "key", "Return"], check=True, timeout=20)
-    from gi.repository import GLib
-    loop = GLib.MainLoop()
-    deadline = time.monotonic() + 20
-
-    def check():
-        if ("Verdict 2", "Faux") in changed and field.description.endswith("Verdict : Faux"):
-            loop.quit()
-            return False
-        if time.monotonic() > deadline:
-            loop.quit()
-            return False
-        return True
-
-    GLib.timeout_add(100, check)
-    loop.run()
-    print("atspi: description changes %r" % (changed,))
-    if ("Verdict 2", "Faux") not in changed:
-        fail("no description change heard for verdict 2")
-    if ("Réponse 2", dialogue + " Verdict : Faux") not in changed:
-        fail("no description change heard for field 2")
+    heard = wait_for(lambda: ("Faux", "") in shown)
+    print("atspi: notifications shown %r" % (shown,))
+    if not heard:
+        fail("no notification \"Faux\" shown for the verdict of field 2; shown: %r" % (shown,))
+    for kind, name, data in changes:
+        if not isinstance(data, str):
+            fail("%s of %r carries %r, not the new text" % (kind, name, data))
+    field.clear_cache()
+    if field.description != dialogue + " Verdict : Faux":
+        fail("field 2 is described %r after its verdict" % field.description)
 
 
 if __name__ == "__main__":

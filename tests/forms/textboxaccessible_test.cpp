@@ -90,8 +90,11 @@ std::string around(QAccessibleTextInterface* text, int kind, int offset,
     return found.toStdString() + " [" + std::to_string(start) + "," + std::to_string(end) + ")";
 }
 
-// Everything but being off-screen reads the same as Qt's own line edit: role, names, value,
-// states, caret, selection, text around every offset and where each character is drawn.
+// Everything but being off-screen and its one line reads the same as Qt's own line edit: role,
+// names, value, states, caret, selection, text around every offset and where each character is
+// drawn. Its line is the whole text, and so is its one run of (no) attributes, wherever the
+// offset: Qt's own give a line short of its last character at the end of the text, and an empty
+// run at each offset, which Orca reads as the text without its last character.
 TEST_P(TextBoxAccessibility, ReadsAsQtsOwnLineEdit) {
     EXPECT_EQ(m_ours->role(), m_qt->role());
     for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value,
@@ -131,9 +134,12 @@ TEST_P(TextBoxAccessibility, ReadsAsQtsOwnLineEdit) {
                 const bool endless = kind == 0 && offset == count && count > 0 &&
                                      boundary != QAccessible::CharBoundary &&
                                      boundary != QAccessible::LineBoundary;
+                const bool wholeLine =
+                    kind == 0 && count > 0 && boundary == QAccessible::LineBoundary;
                 const std::string expected =
-                    endless ? " [" + std::to_string(count) + "," + std::to_string(count) + ")"
-                            : around(qtText, kind, offset, boundary);
+                    wholeLine ? m_plain->text().toStdString() + " [0," + std::to_string(count) + ")"
+                    : endless ? " [" + std::to_string(count) + "," + std::to_string(count) + ")"
+                              : around(qtText, kind, offset, boundary);
                 EXPECT_EQ(around(ourText, kind, offset, boundary), expected)
                     << "offset " << offset << ", boundary " << boundary << ", kind " << kind;
             }
@@ -143,7 +149,8 @@ TEST_P(TextBoxAccessibility, ReadsAsQtsOwnLineEdit) {
         int ourStart = 0, ourEnd = 0, qtStart = 0, qtEnd = 0;
         EXPECT_EQ(ourText->attributes(offset, &ourStart, &ourEnd),
                   qtText->attributes(offset, &qtStart, &qtEnd));
-        EXPECT_EQ(std::pair(ourStart, ourEnd), std::pair(qtStart, qtEnd));
+        EXPECT_EQ(std::pair(ourStart, ourEnd),
+                  count > 0 ? std::pair(0, count) : std::pair(qtStart, qtEnd));
         // Where each character is: as wide as Qt says, placed where the field draws it (Qt's
         // own leaves out the field's margins and its scrolling, so it is off by the same
         // amount at every character).

@@ -1,0 +1,685 @@
+#include "forms/accessible.h"
+
+#include "forms/controls.h"
+#include "forms/fatal.h"
+#include "forms/form.h"
+#include "forms/itemlayer.h"
+#include "forms/windowless.h"
+
+#include <QAccessibleActionInterface>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QShortcut>
+#include <QTimer>
+#include <QValidator>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace forms {
+
+namespace {
+
+constexpr char DescriptionProperty[] = "formsAccessibleDescription";
+
+// Where an item shows, in screen coordinates.
+QRect onScreen(const WindowlessControl& item) {
+    const QWidget* client = item.container();
+    if (client == nullptr)
+        return {};
+    return {client->mapToGlobal(item.pixelRect().topLeft()), item.pixelRect().size()};
+}
+
+bool keyboardReaches(const WindowlessControl* item);
+bool hasKeyboard(const WindowlessControl* item);
+QAccessibleInterface* announcementOf(const QWidget* window);
+
+class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit ItemAccessible(WindowlessControl* item) : m_item(item) {}
+
+    bool isValid() const override { return m_item->container() != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        const QWidget* client = m_item->container();
+        return client ? client->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(m_item->container());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+            return m_item->accessibleName().isEmpty() ? m_item->accessibleText()
+                                                      : m_item->accessibleName();
+        case QAccessible::Description:
+            return m_item->accessibleDescription();
+        case QAccessible::Help:
+            return m_item->toolTip();
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return onScreen(*m_item); }
+    QAccessible::Role role() const override { return m_item->accessibleRole(); }
+
+    // Hidden when it or its container is; off-screen when nothing of it is in view (a row of the
+    // list scrolled away), so that a screen reader does not take it for shown.
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        const QWidget* client = m_item->container();
+        if (!m_item->isVisible() || client == nullptr || !client->isVisible()) {
+            state.invisible = true;
+            return state;
+        }
+        if (!client->visibleRegion().intersects(m_item->pixelRect()))
+            state.offscreen = true;
+        state.linked = isLink();
+        state.focusable = keyboardReaches(m_item);
+        state.focused = state.focusable && hasKeyboard(m_item);
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface && isLink()
+                   ? static_cast<QAccessibleActionInterface*>(this)
+                   : nullptr;
+    }
+
+    // Following a link from a screen reader does what a click does.
+    QStringList actionNames() const override {
+        return isLink() ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (isLink() && action == pressAction())
+            runHandler([this] { m_item->clicked(); });
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    bool isLink() const { return m_item->accessibleRole() == QAccessible::Link; }
+    WindowlessControl* m_item;
+};
+
+void inReadingOrder(std::vector<QAccessibleInterface*>& children, std::vector<QRect> covered) {
+    std::sort(covered.begin(), covered.end(),
+              [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    std::vector<int> rowTops; // where each row starts
+    int rowBottom = std::numeric_limits<int>::min();
+    for (const QRect& r : covered) {
+        if (r.top() > rowBottom)
+            rowTops.push_back(r.top());
+        rowBottom = std::max(rowBottom, r.bottom());
+    }
+    const auto rowOf = [&](const QRect& r) {
+        return std::upper_bound(rowTops.begin(), rowTops.end(), r.top()) - rowTops.begin();
+    };
+    std::stable_sort(children.begin(), children.end(), [&](const auto* a, const auto* b) {
+        const QRect ra = a->rect();
+        const QRect rb = b->rect();
+        if (rowOf(ra) != rowOf(rb))
+            return rowOf(ra) < rowOf(rb);
+        return ra.left() != rb.left() ? ra.left() < rb.left() : ra.top() < rb.top();
+    });
+}
+
+bool isEmptyContainer(QAccessibleInterface* face) {
+    const QAccessible::Role role = face->role();
+    if (role != QAccessible::Border && role != QAccessible::Pane && role != QAccessible::Client)
+        return false;
+    if (!face->text(QAccessible::Name).isEmpty())
+        return false;
+    for (int i = 0; i < face->childCount(); ++i) {
+        if (!isEmptyContainer(face->child(i)))
+            return false;
+    }
+    return true;
+}
+
+// A form or a picture box: its child widgets and its windowless items, in reading order; unnamed
+// boxes with nothing to read are left out.
+class ContainerAccessible : public QAccessibleWidget {
+public:
+    explicit ContainerAccessible(QWidget* client)
+        : QAccessibleWidget(client, client->isWindow() ? QAccessible::Window : QAccessible::Pane) {}
+
+    // The name of a window is its title; a box has none.
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && !widget()->isWindow() ? QString()
+                                                               : QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return static_cast<int>(children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QAccessibleInterface*> all = children();
+        return index >= 0 && index < static_cast<int>(all.size()) ? all[size_t(index)] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QAccessibleInterface*> all = children();
+        const auto found = std::find(all.begin(), all.end(), child);
+        return found == all.end() ? -1 : static_cast<int>(found - all.begin());
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const std::vector<QAccessibleInterface*> all = children();
+        const auto found = std::find_if(all.rbegin(), all.rend(), [&](QAccessibleInterface* c) {
+            return !c->state().invisible && c->rect().contains(x, y);
+        });
+        return found == all.rend() ? nullptr : *found;
+    }
+
+private:
+    std::vector<QAccessibleInterface*> children() const {
+        std::vector<QAccessibleInterface*> all;
+        std::vector<QRect> covered;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* c = QAccessibleWidget::child(i);
+            if (c == nullptr)
+                continue;
+            covered.push_back(c->rect());
+            if (!isEmptyContainer(c))
+                all.push_back(c);
+        }
+        if (const ItemLayer* layer = ItemLayer::find(widget())) {
+            const QPoint origin = widget()->mapToGlobal(QPoint(0, 0));
+            for (const WindowlessControl* item : layer->items()) {
+                if (item->isVisible())
+                    covered.push_back(item->pixelRect().translated(origin));
+                if (!item->isAccessibleHidden())
+                    all.push_back(item->accessibleInterface());
+            }
+        }
+        inReadingOrder(all, std::move(covered));
+        if (QAccessibleInterface* said = announcementOf(widget()))
+            all.push_back(said);
+        return all;
+    }
+};
+
+// Whether any of the widget shows inside all its ancestors (a field in a row scrolled out of the
+// list's viewport does not).
+bool inView(const QWidget& widget) {
+    QRect shown = widget.rect();
+    for (const QWidget* w = &widget; !w->isWindow() && w->parentWidget() != nullptr;
+         w = w->parentWidget()) {
+        shown = shown.translated(w->pos()) & w->parentWidget()->rect();
+        if (shown.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+class TextBoxAccessible : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
+public:
+    explicit TextBoxAccessible(TextBox* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    QString text(QAccessible::Text t) const override {
+        QString text;
+        if (t == QAccessible::Value)
+            text = edit()->displayText();
+        if (t == QAccessible::Description)
+            text = edit()->property(DescriptionProperty).toString();
+        if (text.isEmpty())
+            text = QAccessibleWidget::text(t);
+        if (text.isEmpty() && t == QAccessible::Description)
+            text = edit()->placeholderText();
+        return text;
+    }
+
+    // A value set from assistive technology passes the field's validator, as typing does.
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, text);
+            return;
+        }
+        QString value = text;
+        int position = 0;
+        if (const QValidator* v = edit()->validator();
+            v != nullptr && v->validate(value, position) != QValidator::Acceptable)
+            return;
+        edit()->setText(value);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.readOnly = edit()->isReadOnly();
+        state.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
+        state.selectableText = true;
+        state.offscreen = !state.invisible && !inView(*edit());
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The text, the caret and the one selection a line edit has.
+    QString text(int startOffset, int endOffset) const override {
+        if (startOffset > endOffset)
+            return {};
+        return edit()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(edit()->text().size()); }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && edit()->hasSelectedText()) {
+            *startOffset = edit()->selectionStart();
+            *endOffset = edit()->selectionEnd();
+        }
+    }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex == 0)
+            edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0)
+            edit()->deselect();
+    }
+    // A line edit has no text attributes: its whole text is one run without any. (Qt's own
+    // gives an empty run at each offset, and Orca, reading the text run by run, loses its last
+    // character.)
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = characterCount() > 0 ? 0 : offset;
+        *endOffset = characterCount() > 0 ? characterCount() : offset;
+        return {};
+    }
+    QRect characterRect(int offset) const override {
+        const QString character = text(offset, offset + 1);
+        if (character.isEmpty())
+            return {};
+        const QFontMetrics metrics(edit()->font());
+        const QRect caret = static_cast<const TextBox*>(edit())->caretRect();
+        const int x = caret.center().x() + metrics.horizontalAdvance(edit()->text().left(offset)) -
+                      metrics.horizontalAdvance(edit()->text().left(edit()->cursorPosition()));
+        const int width = metrics.horizontalAdvance(character);
+        const QRect r(x, caret.top(), width > 0 ? width : metrics.averageCharWidth(),
+                      caret.height());
+        return {edit()->mapToGlobal(r.topLeft()), r.size()};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        edit()->setCursorPosition(endIndex);
+        edit()->setCursorPosition(startIndex);
+    }
+    // -2 stands for the caret's position, -1 for the end of the text.
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override {
+        return QAccessibleTextInterface::textBeforeOffset(resolved(offset), boundary, startOffset,
+                                                          endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override {
+        return QAccessibleTextInterface::textAfterOffset(resolved(offset), boundary, startOffset,
+                                                         endOffset);
+    }
+    // At the end of the text there is no word nor sentence; Qt's own search for one there never
+    // returns, which would freeze the program for a screen reader asking for the word at a caret
+    // after the last character.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override {
+        offset = resolved(offset);
+        // One line: the whole text, wherever the caret is (Qt's search for a line finds where a
+        // line could break, and leaves the last character out at the end of the text).
+        if ((boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary) &&
+            characterCount() > 0) {
+            *startOffset = 0;
+            *endOffset = characterCount();
+            return edit()->text();
+        }
+        if (offset == characterCount() && offset > 0 &&
+            (boundary == QAccessible::WordBoundary || boundary == QAccessible::SentenceBoundary)) {
+            *startOffset = *endOffset = offset;
+            return {};
+        }
+        return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+    }
+
+    void deleteText(int startOffset, int endOffset) override {
+        edit()->setText(edit()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString& text) override {
+        edit()->setText(edit()->text().insert(offset, text));
+    }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    // As Qt sees it: the framework's setText of TextBox moves the caret.
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+    int resolved(int offset) const {
+        if (offset == -2)
+            return cursorPosition();
+        return offset == -1 ? characterCount() : offset;
+    }
+};
+
+// Said by a screen reader when it shows: the role Orca speaks whatever has the focus. Qt 6.4's
+// bridge sends a change of name or description with the object's path where the new text belongs,
+// and Orca drops it ("bad content sent to speak()"), so that a changed verdict read through a
+// description is never heard; a notification is read afresh from its own name and description
+// when its showing state changes, which the bridge sends right.
+class Announcement : public QAccessibleInterface {
+public:
+    Announcement(QWidget* window, QString text, QString detail)
+        : m_window(window), m_text(std::move(text)), m_detail(std::move(detail)) {}
+
+    bool isValid() const override { return !m_window.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_window ? m_window->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(m_window.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return m_text;
+        return t == QAccessible::Description ? m_detail : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; } // nothing on screen: flat review passes it by
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QWidget> m_window;
+    QString m_text;
+    QString m_detail;
+};
+
+// Each announcement is a new object, so that no screen reader answers from what it kept of the
+// one before; the one before stays valid a while, as a reader may still be reading it.
+struct Announcements {
+    QAccessible::Id latest = 0;
+    QAccessible::Id previous = 0;
+};
+
+Announcements& announcements(const QWidget* window) {
+    static std::vector<std::pair<const QWidget*, Announcements>> all;
+    auto found =
+        std::find_if(all.begin(), all.end(), [&](const auto& a) { return a.first == window; });
+    if (found == all.end()) {
+        all.emplace_back(window, Announcements{});
+        return all.back().second;
+    }
+    return found->second;
+}
+
+QAccessibleInterface* announcementOf(const QWidget* window) {
+    if (!window->isWindow())
+        return nullptr;
+    const Announcements& said = announcements(window);
+    return said.latest ? QAccessible::accessibleInterface(said.latest) : nullptr;
+}
+
+// Items the keyboard reaches: the container takes the focus and moves it among them itself.
+class KeyboardItems : public QObject {
+public:
+    KeyboardItems(QWidget* container, std::vector<WindowlessControl*> items,
+                  const QKeySequence& key)
+        : QObject(container), m_container(container), m_items(std::move(items)) {
+        container->installEventFilter(this);
+        auto* shortcut = new QShortcut(key, container->window());
+        QObject::connect(shortcut, &QShortcut::activated, this, [this] {
+            if (m_container->hasFocus())
+                leave();
+            else
+                enter();
+        });
+    }
+
+    static KeyboardItems* of(const WindowlessControl* item) {
+        QWidget* container = item->container();
+        if (container == nullptr)
+            return nullptr;
+        for (QObject* child : container->children()) {
+            if (auto* keys = dynamic_cast<KeyboardItems*>(child);
+                keys != nullptr && std::count(keys->m_items.begin(), keys->m_items.end(), item))
+                return keys;
+        }
+        return nullptr;
+    }
+
+    bool hasKeyboard(const WindowlessControl* item) const {
+        return m_container->hasFocus() && current() == item;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_container || event->type() != QEvent::KeyPress)
+            return false;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            move(1);
+            return true;
+        case Qt::Key_Backtab:
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            move(-1);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (WindowlessControl* item = current())
+                runHandler([item] { item->clicked(); });
+            return true;
+        case Qt::Key_Escape:
+            leave();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    WindowlessControl* current() const {
+        return m_current < m_items.size() ? m_items[m_current] : nullptr;
+    }
+    void enter() {
+        m_cameFrom = QApplication::focusWidget();
+        m_current = 0;
+        m_container->setFocus(Qt::ShortcutFocusReason);
+        reportCurrent();
+    }
+    void leave() {
+        if (m_cameFrom)
+            m_cameFrom->setFocus(Qt::ShortcutFocusReason);
+        else
+            m_container->clearFocus();
+    }
+    void move(int step) {
+        const auto count = static_cast<int>(m_items.size());
+        m_current = static_cast<size_t>((static_cast<int>(m_current) + step + count) % count);
+        reportCurrent();
+    }
+    void reportCurrent() const {
+        if (!accessibilityListens() || current() == nullptr)
+            return;
+        QAccessibleEvent focus(current()->accessibleInterface(), QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+
+    QWidget* m_container;
+    std::vector<WindowlessControl*> m_items;
+    size_t m_current = 0;
+    QPointer<QWidget> m_cameFrom;
+};
+
+bool keyboardReaches(const WindowlessControl* item) {
+    return KeyboardItems::of(item) != nullptr;
+}
+
+bool hasKeyboard(const WindowlessControl* item) {
+    const KeyboardItems* keys = KeyboardItems::of(item);
+    return keys != nullptr && keys->hasKeyboard(item);
+}
+
+// Qt asks for the interface of every widget shown, of every caret move and focus change,
+// listening or not (QWidget's show sends ObjectShow, and QAccessible::updateAccessibility builds
+// the interface before it looks whether anything listens), and builds one per widget: hundreds
+// at start-up for nothing. Until a screen reader makes accessibility active, the widgets of
+// forms' windows are given a stand-in instead, dropped as soon as accessibility becomes active,
+// so that the real ones are built then, when first asked for. Other windows (a message box, a
+// menu) get Qt's own, built only when they show.
+bool activated = false; // told through QAccessible::setActive (the bridge, when a reader arrives)
+
+bool inFormsWindow(const QObject* object) {
+    return object != nullptr && object->isWidgetType() &&
+           (qobject_cast<const TextBox*>(object) != nullptr ||
+            dynamic_cast<const Form*>(static_cast<const QWidget*>(object)->window()) != nullptr);
+}
+
+class StandIn;
+
+std::vector<StandIn*>& standIns() {
+    static std::vector<StandIn*> all;
+    return all;
+}
+
+class StandIn : public QAccessibleObject {
+public:
+    explicit StandIn(QObject* object) : QAccessibleObject(object) { standIns().push_back(this); }
+    ~StandIn() override { std::erase(standIns(), this); }
+    QAccessibleInterface* parent() const override { return nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::NoRole; }
+    QAccessible::State state() const override { return {}; }
+};
+
+class Waker : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        activated = active;
+        if (!active)
+            return;
+        const std::vector<StandIn*> all = std::exchange(standIns(), {});
+        for (StandIn* face : all)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    }
+};
+
+// The one factory: forms' widgets only, and nothing but stand-ins until a reader listens.
+QAccessibleInterface* formsFactory(const QString& /*className*/, QObject* object) {
+    if (!inFormsWindow(object))
+        return nullptr;
+    if (!accessibilityListens())
+        return new StandIn(object);
+    auto* widget = static_cast<QWidget*>(object);
+    if (auto* edit = qobject_cast<TextBox*>(widget))
+        return new TextBoxAccessible(edit);
+    if (ItemLayer::find(widget) != nullptr || widget->isWindow() ||
+        qobject_cast<PictureBox*>(widget) != nullptr)
+        return new ContainerAccessible(widget);
+    return nullptr; // a scroll bar: Qt's own
+}
+
+// The widget whose focus was told early (reportFocusEarly), until Qt's own report of it.
+QPointer<QObject> focusToldEarly;
+
+// Qt's own report of a focus told early comes after the caret and selection events it was told
+// before; Orca takes a second report of the same focus for a duplicate and drops the first, and
+// would read the field short again. Every other event goes on to the platform's bridge.
+void passUpdate(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus && focusToldEarly &&
+        event->object() == focusToldEarly) {
+        focusToldEarly = nullptr;
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr); // the bridge takes it
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(passUpdate);
+}
+
+} // namespace
+
+bool accessibilityListens() {
+    return activated || QAccessible::isActive();
+}
+
+void installAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(formsFactory);
+        QAccessible::installUpdateHandler(passUpdate);
+        static Waker waker;
+        QAccessible::installActivationObserver(&waker);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QAccessibleInterface* makeItemAccessible(WindowlessControl* item) {
+    return new ItemAccessible(item);
+}
+
+void describe(QWidget* widget, const QString& description) {
+    widget->setProperty(DescriptionProperty, description);
+}
+
+void reportFocusEarly(QWidget* widget) {
+    if (!accessibilityListens())
+        return;
+    QAccessibleEvent focus(widget, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+    focusToldEarly = widget;
+    // Qt reports it before the event loop runs again, or never (a window activated).
+    QTimer::singleShot(0, widget, [] { focusToldEarly = nullptr; });
+}
+
+void announce(QWidget* window, const QString& text, const QString& detail) {
+    if (!accessibilityListens() || window == nullptr)
+        return;
+    window = window->window();
+    Announcements& said = announcements(window);
+    if (said.previous != 0)
+        QAccessible::deleteAccessibleInterface(said.previous);
+    said.previous = said.latest;
+    said.latest = QAccessible::registerAccessibleInterface(new Announcement(window, text, detail));
+    QAccessibleEvent shown(QAccessible::accessibleInterface(said.latest), QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void reachByKeyboard(QWidget* container, std::vector<WindowlessControl*> items,
+                     const QKeySequence& key) {
+    new KeyboardItems(container, std::move(items), key);
+}
+
+} // namespace forms
