@@ -61,7 +61,7 @@ user="$(id -un)"
 appdata="$drive_c/users/$user/AppData/Roaming"
 [ -d "$appdata" ] || fail "no AppData\\Roaming in the new prefix"
 
-Xvfb ${MERVANE_CHECK_DISPLAY:+":$MERVANE_CHECK_DISPLAY"} -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+Xvfb ${MERVANE_CHECK_DISPLAY:+":$MERVANE_CHECK_DISPLAY"} -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
     3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done

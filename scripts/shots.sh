@@ -31,7 +31,7 @@ title() {
     ' "$here/content/quiz.txt"
 }
 
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do
     DISPLAY="$display" xdotool getdisplaygeometry >/dev/null 2>&1 && break

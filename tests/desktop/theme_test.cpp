@@ -141,8 +141,9 @@ TEST(DesktopTheme, DarkGtkThemeChangesNoPixel) {
     QProcess server;
     server.setProcessChannelMode(QProcess::SeparateChannels);
     // -displayfd 1: the server picks a free display and writes its number on its output.
-    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server.start(xvfb,
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                  QStringLiteral("tcp"), QStringLiteral("-noreset")});
     ASSERT_TRUE(server.waitForStarted());
     QString display;
     for (int i = 0; i < 100 && !display.endsWith(u'\n'); ++i)

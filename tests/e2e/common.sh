@@ -55,7 +55,9 @@ start_openbox() {
 
 # Starts Xvfb with a screen of $1 x $2 pixels and openbox on it, and points DISPLAY and Qt there.
 start_x_with_openbox() {
-    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    # -noreset: a server whose last client leaves resets, refusing whoever connects meanwhile (the
+    # window manager just after a probe of wmctrl, the program just after the window manager).
+    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] || fail "Xvfb did not start"

@@ -30,7 +30,7 @@ start_display() {
     screen_w=$1
     screen_h=$2
     rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" \
+    Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -noreset 3>"$work/display" \
         2>"$work/xvfb.log" &
     server_pid=$!
     pids+=("$server_pid")
