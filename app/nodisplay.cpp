@@ -1,6 +1,7 @@
 #include "app/nodisplay.h"
 
 #include "app/memorylimit.h"
+#include "window/savefailure.h"
 
 #include <QList>
 #include <QString>
@@ -34,12 +35,13 @@ void watchMessage(QtMsgType type, const QMessageLogContext& context, const QStri
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         // Qt says nothing of a library that could not be mapped for lack of addresses.
         if (const QString reason = addressLimitReason(); !reason.isEmpty()) {
-            std::fprintf(stderr, "mervane: l'affichage graphique n'a pas pu être ouvert : %s.\n",
-                         reason.toLocal8Bit().constData());
+            window::logLine(
+                QStringLiteral("l'affichage graphique n'a pas pu être ouvert : %1.").arg(reason));
             std::fflush(nullptr);
             std::_Exit(1);
         }
-        std::fputs("mervane: l'affichage graphique n'a pas pu être ouvert. Qt en dit :\n", stderr);
+        window::logLine(
+            QStringLiteral("l'affichage graphique n'a pas pu être ouvert. Qt en dit :"));
         const std::lock_guard lock(heldBackMutex);
         for (const auto& [heldType, category, text] : std::as_const(heldBack)) {
             if (heldType != QtDebugMsg && heldType != QtInfoMsg)
@@ -48,10 +50,10 @@ void watchMessage(QtMsgType type, const QMessageLogContext& context, const QStri
         std::fflush(nullptr);
         std::_Exit(1);
     }
-    std::fputs("mervane: aucun affichage graphique n'a été trouvé. Lancez le programme dans une "
-               "session graphique (variable DISPLAY, ou WAYLAND_DISPLAY), ou, pour des tests, avec "
-               "QT_QPA_PLATFORM=offscreen.\n",
-               stderr);
+    window::logLine(QStringLiteral(
+        "aucun affichage graphique n'a été trouvé. Lancez le programme dans une session graphique "
+        "(variable DISPLAY, ou WAYLAND_DISPLAY), ou, pour des tests, avec "
+        "QT_QPA_PLATFORM=offscreen."));
     std::fflush(nullptr);
     std::_Exit(1);
 }

@@ -34,6 +34,8 @@ extern "C" void relaySignal(int signal) {
     errno = savedErrno;
 }
 
+// A signal handler may call write() and nothing of Qt's: the line carries the program's name
+// itself, where every other line gets it from window::logLine.
 extern "C" void endUnanswered(int) {
     static const char message[] = "mervane: le programme ne répondait plus à la demande d'arrêt ; "
                                   "il s'arrête avec les réponses enregistrées jusque-là.\n";

@@ -10,6 +10,7 @@
 #include "engine/savedanswers.h"
 #include "forms/form.h"
 #include "window/savedlocation.h"
+#include "window/savefailure.h"
 
 #include <cstdio>
 
@@ -41,9 +42,8 @@ SingleInstance::SingleInstance(const QString& answersPath)
     : m_name(instanceName(answersPath)), m_folder(privateFolder()) {
     if (m_folder.isEmpty()) {
         // Without a private folder there is no lock to be had: the program runs as it always did.
-        std::fputs("mervane: aucun dossier privé où garder le verrou ; une seconde fenêtre sur ces "
-                   "réponses ne sera pas empêchée.\n",
-                   stderr);
+        window::logLine(QStringLiteral("aucun dossier privé où garder le verrou ; une seconde "
+                                       "fenêtre sur ces réponses ne sera pas empêchée."));
         return;
     }
     const QString lockPath = QDir(m_folder).filePath(m_name + QStringLiteral(".lock"));
@@ -51,10 +51,9 @@ SingleInstance::SingleInstance(const QString& answersPath)
     switch (m_lock->state()) {
     case InstanceLock::State::Held:
         if (!m_listener.listen(socketPath()))
-            std::fprintf(stderr,
-                         "mervane: une seconde fenêtre ne pourra pas ramener celle-ci au premier "
-                         "plan (%s).\n",
-                         qUtf8Printable(m_listener.errorString()));
+            window::logLine(QStringLiteral("une seconde fenêtre ne pourra pas ramener celle-ci "
+                                           "au premier plan (%1).")
+                                .arg(m_listener.errorString()));
         return;
     case InstanceLock::State::HeldElsewhere:
         m_first = false;
@@ -66,11 +65,9 @@ SingleInstance::SingleInstance(const QString& answersPath)
     case InstanceLock::State::Unavailable:
         // A folder that takes no file, a file system without locks: the program runs as it
         // always did rather than not at all.
-        std::fprintf(stderr,
-                     "mervane: le verrou %s n'a pas pu être pris (%s) ; une seconde fenêtre sur "
-                     "ces réponses ne sera pas empêchée.\n",
-                     qUtf8Printable(QDir::toNativeSeparators(lockPath)),
-                     qUtf8Printable(m_lock->refusal()));
+        window::logLine(QStringLiteral("le verrou %1 n'a pas pu être pris (%2) ; une seconde "
+                                       "fenêtre sur ces réponses ne sera pas empêchée.")
+                            .arg(QDir::toNativeSeparators(lockPath), m_lock->refusal()));
         return;
     }
 }
@@ -114,20 +111,18 @@ QString answersFileOfThisProgram() {
 }
 
 int refuseToStart(const SingleInstance& instance) {
-    std::fprintf(stderr, "mervane: %s\n", qUtf8Printable(instance.refusal()));
+    window::logLine(instance.refusal());
     return 1;
 }
 
 int raiseRunningWindow(SingleInstance& instance) {
     if (instance.bringFirstToFront()) {
-        std::fputs("mervane: le quiz est déjà ouvert sur ces réponses ; sa fenêtre est ramenée au "
-                   "premier plan.\n",
-                   stderr);
+        window::logLine(QStringLiteral("le quiz est déjà ouvert sur ces réponses ; sa fenêtre est "
+                                       "ramenée au premier plan."));
         return 0;
     }
-    std::fputs(
-        "mervane: le quiz est déjà ouvert sur ces réponses, mais sa fenêtre ne répond pas.\n",
-        stderr);
+    window::logLine(
+        QStringLiteral("le quiz est déjà ouvert sur ces réponses, mais sa fenêtre ne répond pas."));
     return 1;
 }
 

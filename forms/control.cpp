@@ -46,7 +46,7 @@ QColor WindowedControl::foreColor() const {
 }
 
 void WindowedControl::setFont(const FontSpec& font) {
-    m_widget->setFont(resolveFont(font));
+    m_widget->setFont(resolveFont(font, m_widget));
 }
 
 void WindowedControl::setBold(bool bold) {

@@ -6,9 +6,12 @@
 
 #include <QFont>
 
+class QWidget;
+
 namespace forms {
 
-QFont resolveFont(const FontSpec& wanted);
+// in: a widget of the window the font is for, if any.
+QFont resolveFont(const FontSpec& wanted, const QWidget* in = nullptr);
 
 // The font of controls that are given none.
 QFont defaultFont();

@@ -252,13 +252,8 @@ float Form::top() const {
     return static_cast<float>(toTwips(y(), dpi()));
 }
 
-void Form::setLeft(float twips) {
-    m_left = twips;
-    applyPosition();
-}
-
-void Form::setTop(float twips) {
-    m_top = twips;
+void Form::place(std::optional<float>& side, float twips) {
+    side = twips;
     applyPosition();
 }
 

@@ -16,6 +16,7 @@
 #include "forms/control.h"
 #include "forms/resizetracker.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QSizeF>
 #include <QWidget>
@@ -50,8 +51,8 @@ public:
     void setHeight(float twips);
     float left() const;
     float top() const;
-    void setLeft(float twips);
-    void setTop(float twips);
+    void setLeft(float twips) { place(m_left, twips); }
+    void setTop(float twips) { place(m_top, twips); }
     WindowState windowState() const;
     void setWindowState(WindowState state);
 
@@ -61,6 +62,9 @@ public:
     void setScreenSizeOverride(QSizeF twips); // an empty size goes back to the real screen
 
     void refresh(); // immediate repaint
+
+    // The family drawn for each family the design names, chosen once for the window (fonts.h).
+    QHash<QString, QString>& fontFamilies() { return m_fontFamilies; }
 
     // Raises Load, then shows the window (at the state and size Load left).
     void loadAndShow();
@@ -86,6 +90,7 @@ private:
     double dpi() const;
     ResizeTracker::Window now() const;
     void carryOut(const ResizeTracker::Commands& commands);
+    void place(std::optional<float>& side, float twips);
     void applyPosition();
     std::optional<QMargins> frameNow();
     void frameSeen();
@@ -103,6 +108,7 @@ private:
     // maximize asked for and undone at load would come back as a maximize of the shown window.
     std::optional<WindowState> m_hiddenState;
     bool m_unloaded = false;
+    QHash<QString, QString> m_fontFamilies;
     QWindow* m_watched = nullptr; // the window whose exposure is seen
     // Under X11 only; shared, so that builds without X11 need nothing of the watcher's.
     std::shared_ptr<X11FrameWatcher> m_x11Frame;

@@ -101,7 +101,7 @@ QBrush WindowlessControl::containerBrush(QPalette::ColorRole (QWidget::*role)() 
 }
 
 void WindowlessControl::setFont(const FontSpec& font) {
-    applyFont(resolveFont(font));
+    applyFont(resolveFont(font, container()));
 }
 
 QFont WindowlessControl::font() const {

@@ -1,7 +1,9 @@
 // The saved answers reader on any bytes at all: 30 answers, none longer than a field, none holding
 // a line end, the same whatever sizes the reads come in, and unchanged by a write and a read back.
-// Through a real file too: the path-based read agrees, the save replaces the file whole, and a
-// replacement cut off at a length the input picks leaves the file exactly as it was.
+// Through a real file too: the path-based read agrees, the save replaces the file whole, a
+// replacement cut off at a length the input picks or failing at a step it picks (a sync, a close)
+// leaves the file exactly as it was, and the input left as a save's temporary is taken over only
+// when it is a whole file.
 #include "fuzz/fuzzinput.h"
 
 #include "codepage/cp1252.h"
@@ -11,6 +13,7 @@
 #include "engine/textdecoding.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 
 namespace {
@@ -101,6 +105,58 @@ void checkThroughAFile(const QByteArray& bytes, const QStringList& answers) {
     check(!cutOff, "a cut-off replacement was reported as done");
     check(fileBytes(path) == bytes, "a cut-off replacement changed the file");
     check(folder.entryList(QDir::Files | QDir::Hidden).size() == 1, "a temporary file was left");
+
+    // The disk failing one step of the replacement, picked by the input, as a real one can (EIO
+    // from a sync or a close, or no unnamed temporaries): never done with the old file gone,
+    // nothing left beside it, and the new file in place only when done or when it was the
+    // folder's sync after the rename that failed.
+    if (mervane::hasAnyAnswer(answers)) {
+        using mervane::FileStep;
+        static constexpr FileStep Steps[] = {
+            FileStep::OpenFolder, FileStep::Create, FileStep::Write,  FileStep::Sync,
+            FileStep::Link,       FileStep::Close,  FileStep::Rename, FileStep::SyncFolder};
+        const int pick = bytes.size() > 1 ? std::uint8_t(bytes.at(1)) % 10 : 9;
+        int creates = 0;
+        mervane::setFileFaultForTesting([pick, &creates](FileStep step) {
+            if (pick == 8)
+                return step == FileStep::Create && creates++ == 0 ? EOPNOTSUPP : 0;
+            return pick < 8 && step == Steps[pick] ? EIO : 0;
+        });
+        const mervane::FileWrite faulty = mervane::writeSavedAnswers(path, answers);
+        mervane::setFileFaultForTesting({});
+        const bool failedLate = pick < 8 && Steps[pick] == FileStep::SyncFolder;
+        check(bool(faulty) == (pick >= 8), "a failed step was reported as done, or none failed");
+        check(faulty || faulty.error == EIO, "a failed step gave another reason");
+        check(fileBytes(path) == (faulty || failedLate ? replacement : bytes),
+              "a failed replacement changed the file, or a done one did not");
+        check(folder.entryList(QDir::Files | QDir::Hidden).size() == 1,
+              "a temporary file was left by a failed step");
+        QFile reset(path);
+        check(reset.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                  reset.write(bytes) == bytes.size(),
+              "cannot set up the file again");
+    }
+
+    // A whole file as a save writes it, always.
+    check(mervane::isWholeSavedAnswersFile(replacement), "a written file is not whole");
+
+    // The input as the temporary a save cut off by a kill left beside the file, newer than it:
+    // taken over only when whole, and removed in any case.
+    {
+        const QString leftover = path + QStringLiteral(".Ab12Cd");
+        QFile file(leftover);
+        check(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush(),
+              "cannot set up the leftover");
+        check(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                               QFileDevice::FileModificationTime),
+              "cannot date the leftover");
+        file.close();
+        const bool whole = mervane::isWholeSavedAnswersFile(bytes);
+        const QString taken = mervane::recoverLeftoverTemporaries(path);
+        check(taken.isEmpty() != whole, "a whole leftover was not taken over, or a cut one was");
+        check(fileBytes(path) == bytes, "taking the leftover over changed its bytes");
+        check(folder.entryList(QDir::Files | QDir::Hidden).size() == 1, "a leftover was left");
+    }
 
     // The save: the 30 lines when there is an answer to keep, the file untouched otherwise.
     check(bool(mervane::writeSavedAnswers(path, answers)), "saving into a temporary folder failed");

@@ -72,6 +72,16 @@ cat >"$work/bin/xdg-open" <<EOF
 printf '%s\n' "\$*" >>"$work/opened.txt"
 EOF
 chmod +x "$work/bin/xdg-open"
+# Orca will not start beside another Orca of the same user (it asks "pgrep -u UID -x orca"):
+# this one has a D-Bus session of its own, so another test run's, or the user's own screen
+# reader, is none of its business.
+pgrep="$(command -v pgrep)"
+cat >"$work/bin/pgrep" <<EOF
+#!/bin/sh
+case " \$* " in *" -x orca "*) exit 1 ;; esac
+exec $pgrep "\$@"
+EOF
+chmod +x "$work/bin/pgrep"
 export PATH="$work/bin:$PATH" BROWSER="$work/bin/xdg-open"
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &

@@ -226,9 +226,7 @@ def debug_terminal():
 def main():
     speech = Speech()
     orca_log = open(os.path.join(WORK, "orca.out"), "w")
-    # Through Python, so that this Orca and a screen reader the machine's user may be running do
-    # not take each other for a second instance (Orca looks for processes named "orca").
-    orca = subprocess.Popen(["/usr/bin/python3", "/usr/bin/orca", "--user-prefs", os.path.join(WORK, "prefs"), "--debug-file",
+    orca = subprocess.Popen(["orca", "--user-prefs", os.path.join(WORK, "prefs"), "--debug-file",
                              debug_terminal()], stdout=orca_log, stderr=subprocess.STDOUT)
     program = Program()
     try:
@@ -389,6 +387,7 @@ def flat_review(speech):
         if len(down) > 400:
             return fail("flat review downward never ends: %r" % down)
     print("orca: flat review, top to bottom: %r" % down)
+    said = " ".join(down)
     numbers = [int(m.group(1)) for m in (re.match(r"(\d+)\. ?", line) for line in down) if m]
     first = next((i for i, line in enumerate(down) if line.startswith("1.")), len(down))
     head = " ".join(down[:first])
@@ -397,6 +396,10 @@ def flat_review(speech):
             fail("flat review reads no %r above the first quote: %r" % (part, down))
     if len(numbers) < 10 or numbers != list(range(1, len(numbers) + 1)):
         fail("flat review does not walk the quotes in order from 1: %r" % numbers)
+    # A verdict reads as what it says, beside its quote.
+    if in_order(said, ["2.", "Verdict : Correct", "3.", "Verdict : Faux", "4.",
+                       "Verdict : Presque"]) is None:
+        fail("flat review does not read the verdicts beside their quotes: %r" % down)
 
 if __name__ == "__main__":
     main()
