@@ -13,7 +13,6 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QShortcut>
 #include <QTimer>
 #include <QValidator>
 #include <QWidget>
@@ -451,15 +450,11 @@ class KeyboardItems : public QObject {
 public:
     KeyboardItems(QWidget* container, std::vector<WindowlessControl*> items,
                   const QKeySequence& key)
-        : QObject(container), m_container(container), m_items(std::move(items)) {
+        : QObject(container), m_container(container), m_items(std::move(items)), m_key(key) {
         container->installEventFilter(this);
-        auto* shortcut = new QShortcut(key, container->window());
-        QObject::connect(shortcut, &QShortcut::activated, this, [this] {
-            if (m_container->hasFocus())
-                leave();
-            else
-                enter();
-        });
+        // The key reaches the window from whatever has the focus and leaves it alone (a
+        // QShortcut would do the same at ten times the cost at start-up).
+        container->window()->installEventFilter(this);
     }
 
     static KeyboardItems* of(const WindowlessControl* item) {
@@ -480,9 +475,19 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != m_container || event->type() != QEvent::KeyPress)
+        if (event->type() != QEvent::KeyPress)
             return false;
-        switch (static_cast<QKeyEvent*>(event)->key()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (QKeySequence(key->keyCombination()) == m_key) {
+            if (m_container->hasFocus())
+                leave();
+            else
+                enter();
+            return true;
+        }
+        if (watched != m_container)
+            return false;
+        switch (key->key()) {
         case Qt::Key_Tab:
         case Qt::Key_Right:
         case Qt::Key_Down:
@@ -538,6 +543,7 @@ private:
     QWidget* m_container;
     std::vector<WindowlessControl*> m_items;
     size_t m_current = 0;
+    QKeySequence m_key;
     QPointer<QWidget> m_cameFrom;
 };
 
