@@ -150,6 +150,10 @@ LocalListener::LocalListener() = default;
 
 LocalListener::~LocalListener() = default;
 
+void LocalListener::close() {
+    m_pipe.reset();
+}
+
 bool LocalListener::listen(const QString& path) {
     m_error.clear();
     if (m_pipe) {

@@ -21,7 +21,36 @@ fail() {
         echo "$name: the program's output:" >&2
         tail -n 40 "$work/program.log" >&2
     fi
+    local log
+    for log in "$work/openbox.log" "$work/xvfb.log"; do
+        [ -s "$log" ] || continue
+        echo "$name: $(basename "$log"):" >&2
+        tail -n 20 "$log" >&2
+    done
     exit 1
+}
+
+# Starts openbox (with the arguments given) on $DISPLAY and waits until it manages the screen;
+# its pid goes into $wm_pid. A window manager that never comes up (seen, rarely, on a loaded
+# machine) is the test's setting failing, not the program: it is told with its log and started
+# once more, twice at most, before the run fails.
+start_openbox() {
+    local attempt
+    for attempt in 1 2 3; do
+        openbox --sm-disable "$@" >"$work/openbox.log" 2>&1 &
+        wm_pid=$!
+        pids+=("$wm_pid")
+        for _ in $(seq 300); do
+            wmctrl -m >/dev/null 2>&1 && return 0
+            kill -0 "$wm_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        echo "$name: openbox did not start (attempt $attempt); its log:" >&2
+        tail -n 20 "$work/openbox.log" >&2 || true
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
+    done
+    fail "openbox did not start"
 }
 
 # Starts Xvfb with a screen of $1 x $2 pixels and openbox on it, and points DISPLAY and Qt there.
@@ -35,10 +64,7 @@ start_x_with_openbox() {
     export DISPLAY=":$(cat "$work/display")"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 300); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-    wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+    start_openbox
 }
 
 # Starts the copy in $work/program and waits for its window, whose id goes into $window.
@@ -46,7 +72,7 @@ start_program() {
     (cd "$work/program" && exec ./mervane) >>"$work/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
-    window="$(timeout 20 xdotool search --sync --onlyvisible --name '^Mervane$' | head -n 1)" ||
+    window="$(timeout 60 xdotool search --sync --onlyvisible --name '^Mervane$' | head -n 1)" ||
         fail "the window did not appear"
 }
 

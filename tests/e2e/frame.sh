@@ -38,11 +38,7 @@ start_display() {
     [ -s "$work/display" ] || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$work/display")"
     if [ "$wm" = openbox ]; then
-        openbox --sm-disable --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
-        wm_pid=$!
-        pids+=("$wm_pid")
-        for _ in $(seq 300); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-        wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+        start_openbox --config-file "$work/rc.xml"
     fi
 }
 

@@ -27,6 +27,8 @@
 
 using namespace mervane;
 using namespace mervane::robustness;
+using mervane::FileStep;
+using mervane::setFileFaultForTesting;
 using mervane::testing::rerunUnprivileged;
 
 namespace {
@@ -428,6 +430,28 @@ TEST_F(ProgramTest, ReadOnlyFolderWithoutHomeIsTold) {
     EXPECT_TRUE(told.contains(QStringLiteral("HOME n'est pas définie"))) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("//"))) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("introuvable"))) << told.toStdString();
+}
+
+// A disk that fails the sync or the close of the new file (EIO): the player is asked as after any
+// failed save, with the disk's reason, and the old file stays whole. The engine's own writer, with
+// the failure injected at that step.
+TEST_F(ProgramTest, FailedSyncOrCloseIsAskedLikeAnyFailedSave) {
+    for (const FileStep step : {FileStep::Sync, FileStep::Close}) {
+        SCOPED_TRACE(int(step));
+        m_asked.clear();
+        writeOldFile(savedPath());
+        setFileFaultForTesting([step](FileStep each) { return each == step ? EIO : 0; });
+        start();
+        m_window->Txt(4).setText("not on the disk");
+        close();
+        setFileFaultForTesting({});
+        ASSERT_EQ(m_asked.size(), 1);
+        EXPECT_EQ(m_asked.at(0).error, EIO);
+        EXPECT_TRUE(window::failedSaveMessage(m_asked.at(0).path, m_asked.at(0).error)
+                        .contains(QStringLiteral("erreur d'entrée-sortie du disque")));
+        EXPECT_EQ(readBytes(savedPath()), OldFile);
+        EXPECT_EQ(entriesOf(m_dir.path()), QStringList({"mervane.REP"}));
+    }
 }
 
 // Quitting without saving after a failed save: the answers are not kept, so the program's status
