@@ -81,7 +81,9 @@ class Session:
         subprocess.run(["wineserver", "-w"], env=self.env, check=True)
 
     def start(self, exe):
-        log = open(os.path.join(self.work, f"run-{time.monotonic_ns()}.err"), "w+")
+        # A Windows program writes its messages in the ANSI code page, Windows-1252 here.
+        log = open(os.path.join(self.work, f"run-{time.monotonic_ns()}.err"), "w+",
+                   encoding="cp1252", errors="replace")
         process = subprocess.Popen(["wine", exe], env=self.env, stdout=log, stderr=log)
         return process, log
 
