@@ -421,28 +421,14 @@ private:
 };
 
 // Each announcement is a new object, so that no screen reader answers from what it kept of the
-// one before; the one before stays valid a while, as a reader may still be reading it.
-struct Announcements {
-    QAccessible::Id latest = 0;
-    QAccessible::Id previous = 0;
-};
-
-Announcements& announcements(const QWidget* window) {
-    static std::vector<std::pair<const QWidget*, Announcements>> all;
-    auto found =
-        std::find_if(all.begin(), all.end(), [&](const auto& a) { return a.first == window; });
-    if (found == all.end()) {
-        all.emplace_back(window, Announcements{});
-        return all.back().second;
-    }
-    return found->second;
-}
+// one before; the one before stays valid a while, as a reader may still be reading it. Their ids
+// are kept by the window, and go with it.
+constexpr char LatestAnnouncement[] = "formsLatestAnnouncement";
+constexpr char PreviousAnnouncement[] = "formsPreviousAnnouncement";
 
 QAccessibleInterface* announcementOf(const QWidget* window) {
-    if (!window->isWindow())
-        return nullptr;
-    const Announcements& said = announcements(window);
-    return said.latest ? QAccessible::accessibleInterface(said.latest) : nullptr;
+    const QAccessible::Id id = window->property(LatestAnnouncement).toUInt();
+    return window->isWindow() && id != 0 ? QAccessible::accessibleInterface(id) : nullptr;
 }
 
 // Items the keyboard reaches: the container takes the focus and moves it among them itself.
@@ -518,9 +504,9 @@ private:
     }
     void enter() {
         m_cameFrom = QApplication::focusWidget();
-        m_current = 0;
+        m_current = m_items.size() - 1;
         m_container->setFocus(Qt::ShortcutFocusReason);
-        reportCurrent();
+        move(1);
     }
     void leave() {
         if (m_cameFrom)
@@ -528,9 +514,14 @@ private:
         else
             m_container->clearFocus();
     }
+    // To the next item shown (the code is hidden while the count is 0).
     void move(int step) {
         const auto count = static_cast<int>(m_items.size());
-        m_current = static_cast<size_t>((static_cast<int>(m_current) + step + count) % count);
+        for (int tried = 0; tried < count; ++tried) {
+            m_current = static_cast<size_t>((static_cast<int>(m_current) + step + count) % count);
+            if (m_items[m_current]->isVisible())
+                break;
+        }
         reportCurrent();
     }
     void reportCurrent() const {
@@ -674,12 +665,13 @@ void announce(QWidget* window, const QString& text, const QString& detail) {
     if (!accessibilityListens() || window == nullptr)
         return;
     window = window->window();
-    Announcements& said = announcements(window);
-    if (said.previous != 0)
-        QAccessible::deleteAccessibleInterface(said.previous);
-    said.previous = said.latest;
-    said.latest = QAccessible::registerAccessibleInterface(new Announcement(window, text, detail));
-    QAccessibleEvent shown(QAccessible::accessibleInterface(said.latest), QAccessible::ObjectShow);
+    if (const QAccessible::Id old = window->property(PreviousAnnouncement).toUInt())
+        QAccessible::deleteAccessibleInterface(old);
+    window->setProperty(PreviousAnnouncement, window->property(LatestAnnouncement));
+    const QAccessible::Id id =
+        QAccessible::registerAccessibleInterface(new Announcement(window, text, detail));
+    window->setProperty(LatestAnnouncement, id);
+    QAccessibleEvent shown(QAccessible::accessibleInterface(id), QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 

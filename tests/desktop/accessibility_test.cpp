@@ -314,3 +314,80 @@ TEST_F(Accessibility, FieldsOutOfTheViewportAreOffscreen) {
         << "field " << QuoteCount << " still off-screen with the focus";
     EXPECT_TRUE(first->state().offscreen);
 }
+
+// The latest announcement, listed last among the window's children; null if none was made.
+QAccessibleInterface* latestAnnouncement(FrmTalbry& w) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w.window());
+    QAccessibleInterface* last = window->child(window->childCount() - 1);
+    return last != nullptr && last->role() == QAccessible::Notification ? last : nullptr;
+}
+
+// A verdict the player's answer changes is announced, with the count when it changed too; the
+// same verdict judged again (Enter, then leaving the field) is not announced again, and the
+// answers judged at start are not announced at all.
+TEST_F(Accessibility, ChangedVerdictsAreAnnouncedOnce) {
+    FrmTalbry& w = form();
+    EXPECT_EQ(latestAnnouncement(w), nullptr);
+
+    typeAndEnter(5, mainTitle(5));
+    QAccessibleInterface* said = latestAnnouncement(w);
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->text(QAccessible::Name), QStringLiteral("Correct"));
+    EXPECT_EQ(said->text(QAccessible::Description), QStringLiteral("Bonnes réponses : 1 sur 30"));
+
+    typeAndEnter(5, mainTitle(5));
+    EXPECT_EQ(latestAnnouncement(w), said) << "the same verdict announced again";
+
+    typeAndEnter(6, QStringLiteral("zzzz"));
+    said = latestAnnouncement(w);
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->text(QAccessible::Name), QStringLiteral("Faux"));
+    EXPECT_EQ(said->text(QAccessible::Description), QString()) << "the count did not change";
+}
+
+// F6 takes the keyboard from an answer to the header's count, code and link (Tab and the arrows
+// between them, each one focused for a screen reader, the code passed by while it is hidden),
+// Enter clicks the link, Escape goes back to the answer.
+TEST_F(Accessibility, F6ReachesTheHeaderByKeyboard) {
+    FrmTalbry& w = form();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window()));
+    w.Txt(3).setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Txt(3).hasFocus(); }));
+    ASSERT_FALSE(w.LblCode.isVisible());
+    QTest::keyClick(&w.Txt(3), Qt::Key_F6);
+    ASSERT_TRUE(w.LblNbR.container()->hasFocus());
+    QTest::keyClick(w.LblNbR.container(), Qt::Key_Tab);
+    EXPECT_TRUE(w.LblSite.accessibleInterface()->state().focused) << "the hidden code is skipped";
+    QTest::keyClick(w.LblNbR.container(), Qt::Key_F6);
+    ASSERT_TRUE(w.Txt(3).hasFocus()) << "F6 again goes back";
+
+    typeAndEnter(1, mainTitle(1));
+    ASSERT_TRUE(w.LblCode.isVisible());
+    w.Txt(3).setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Txt(3).hasFocus(); }));
+    int clicks = 0;
+    w.LblSite.click = [&clicks] {
+        ++clicks;
+    };
+
+    QTest::keyClick(&w.Txt(3), Qt::Key_F6);
+    QWidget* header = w.LblNbR.container();
+    ASSERT_TRUE(header->hasFocus());
+    EXPECT_TRUE(w.LblNbR.accessibleInterface()->state().focused);
+    EXPECT_TRUE(w.LblNbR.accessibleInterface()->state().focusable);
+    QTest::keyClick(header, Qt::Key_Tab);
+    EXPECT_TRUE(w.LblCode.accessibleInterface()->state().focused);
+    EXPECT_FALSE(w.LblNbR.accessibleInterface()->state().focused);
+    QTest::keyClick(header, Qt::Key_Right);
+    EXPECT_TRUE(w.LblSite.accessibleInterface()->state().focused);
+    QTest::keyClick(header, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(header, Qt::Key_Tab); // round to the count
+    EXPECT_TRUE(w.LblNbR.accessibleInterface()->state().focused);
+    QTest::keyClick(header, Qt::Key_Backtab);
+    EXPECT_TRUE(w.LblSite.accessibleInterface()->state().focused);
+
+    QTest::keyClick(header, Qt::Key_Escape);
+    EXPECT_TRUE(w.Txt(3).hasFocus());
+    EXPECT_FALSE(w.LblSite.accessibleInterface()->state().focused);
+}
