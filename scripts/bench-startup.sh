@@ -23,16 +23,8 @@ fi
 cmake --build "$build" --target "${targets[@]}"
 bin="$build/bin"
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=scripts/lib.sh
+source "$here/scripts/lib.sh"
 
 # A runtime folder of its own keeps Qt quiet about a missing one, and the same for both.
 mkdir -m 700 "$work/runtime"
@@ -78,15 +70,8 @@ if ! command -v Xvfb >/dev/null 2>&1 || ! command -v openbox >/dev/null 2>&1; th
     exit 0
 fi
 echo
-Xvfb ${MERVANE_BENCH_DISPLAY:+":$MERVANE_BENCH_DISPLAY"} -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+start_x_free -noreset
 export QT_QPA_PLATFORM=xcb
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
 # openbox announces itself before it manages windows: a window mapped in that moment is never
 # exposed. A second lets it finish; the benchmark's first runs are not counted anyway.
 sleep 1

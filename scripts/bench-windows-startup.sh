@@ -22,17 +22,10 @@ cmake --build "$here/build" --target damagewatch startup_runner >&2
 "$here/scripts/test-windows.sh" --build-only >&2
 floor_exe="$here/build-windows/tests/bin/floor_first_paint.exe"
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=scripts/lib.sh
+source "$here/scripts/lib.sh"
+# Wine's server is stopped first, then the processes started here.
+before_cleanup() { WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true; }
 
 # Two copies of the shipped folder: the program's (no saved answers: every run is a first start)
 # and the floor's, which only adds the floor's executable beside the same DLLs.
@@ -56,15 +49,7 @@ printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$work/program/mervane.exe" >"$work/pr
 printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$work/floor/floor_first_paint.exe" >"$work/floor.sh"
 chmod +x "$work/program.sh" "$work/floor.sh"
 
-Xvfb ${MERVANE_BENCH_DISPLAY:+":$MERVANE_BENCH_DISPLAY"} -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+start_x_free
 sleep 1
 
 echo "Windows program under Wine $(wine --version 2>/dev/null), watched from outside:"

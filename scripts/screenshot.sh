@@ -11,27 +11,12 @@ display=":${MERVANE_SCREENSHOT_DISPLAY:-97}"
 
 [ -x "$build/bin/mervane" ] || { echo "no program at $build/bin/mervane: build first" >&2; exit 1; }
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=scripts/lib.sh
+source "$here/scripts/lib.sh"
 
 cp -a "$build/bin/." "$work/"
 rm -f "$work"/*.REP
 
-# The main title of quote n, from the plain content the stores are generated from.
-title() {
-    awk -v n="$1" '
-        $1 == "quote" { inside = ($2 == n) ; next }
-        inside && $1 == "title" { sub(/^[ \t]*title[ \t]+/, ""); sub(/[ \t]+$/, ""); print; exit }
-    ' "$here/content/quiz.txt"
-}
 # Two neighbouring letters swapped: a near miss.
 swap() { printf '%s' "$1" | sed -E 's/^(.)(.)/\2\1/'; }
 lower() { printf '%s' "$1" | tr '[:upper:]' '[:lower:]'; }
@@ -52,15 +37,7 @@ answers[10]="$(title 10)"
     done
 } | iconv -f UTF-8 -t CP1252 >"$work/mervane.REP"
 
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do
-    DISPLAY="$display" xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
-DISPLAY="$display" openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 0.5
+start_x_on "$display"
 
 (cd "$work" && DISPLAY="$display" QT_QPA_PLATFORM=xcb exec ./mervane) >"$work/mervane.log" 2>&1 &
 pids+=($!)

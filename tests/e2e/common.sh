@@ -67,6 +67,12 @@ start_x_with_openbox() {
     start_openbox
 }
 
+# Copies the program $1 into $work/program, the folder start_program starts it from.
+copy_program() {
+    mkdir "$work/program"
+    cp "$1" "$work/program/mervane"
+}
+
 # Starts the copy in $work/program and waits for its window, whose id goes into $window.
 start_program() {
     (cd "$work/program" && exec ./mervane) >>"$work/program.log" 2>&1 &

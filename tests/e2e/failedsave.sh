@@ -15,8 +15,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 start_x_with_openbox 1280 1024
 
-mkdir "$work/program"
-cp "$program" "$work/program/mervane"
+copy_program "$program"
 # A folder in the answers file's place: every save fails.
 mkdir "$work/program/mervane.REP"
 

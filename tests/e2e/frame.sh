@@ -14,8 +14,7 @@ name="frame ($wm)"
 # shellcheck source=tests/e2e/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-mkdir "$work/program"
-cp "$program" "$work/program/mervane"
+copy_program "$program"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 

@@ -13,8 +13,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 start_x_with_openbox 1280 1024
 
-mkdir "$work/program"
-cp "$program" "$work/program/mervane"
+copy_program "$program"
 
 # Waits for a visible window named $1 other than the quiz's own and prints its id.
 other_window() {

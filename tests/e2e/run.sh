@@ -22,8 +22,7 @@ screen_w=1280
 screen_h=1024
 start_x_with_openbox "$screen_w" "$screen_h"
 
-mkdir "$work/program"
-cp "$program" "$work/program/mervane"
+copy_program "$program"
 saved="$work/program/mervane.REP"
 program_pid=
 
