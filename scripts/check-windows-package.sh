@@ -41,7 +41,7 @@ fail() {
     [ -s "$work/program.log" ] && tail -n 30 "$work/program.log" >&2
     exit 1
 }
-for tool in wine wineserver Xvfb openbox xdotool wmctrl unzip strings iconv; do
+for tool in wine wineserver Xvfb openbox xdotool wmctrl setxkbmap unzip strings iconv; do
     command -v "$tool" >/dev/null || fail "$tool is missing"
 done
 version="$(basename "$zip_file")"
@@ -72,6 +72,9 @@ openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+# A French keyboard, as the quiz's players have: the accented letters typed below are keys of its
+# own, so xdotool never has to remap a key for them while the program reads the keyboard.
+setxkbmap fr || fail "setxkbmap could not set the French keyboard"
 
 # Starts the Windows program at a Windows path, plays the steps given (type:TEXT or key:KEYS,
 # into field 1 first, which has the focus at start) and closes the window as its close button does.
