@@ -3,6 +3,7 @@
 #include "tests/support/qtprinters.h"
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -34,7 +35,8 @@ TEST(PictureBox, ClickAnywhereInsideRaisesClick) {
     EXPECT_EQ(clicks, 2);
 }
 
-// Controls inside a bordered box are placed from the inner edge of the border.
+// Controls inside a bordered box are placed from the inner edge of the border, and those that
+// reach over the border, windowed or not, leave it drawn: the box clips them to its inside.
 TEST(PictureBox, ChildrenSitInsideTheBorder) {
     forms::Form form;
     forms::PictureBox box(form);
@@ -45,7 +47,26 @@ TEST(PictureBox, ChildrenSitInsideTheBorder) {
     const QPoint topLeft = box.client()->mapTo(box.widget(), inside.pixelRect().topLeft());
     EXPECT_EQ(topLeft, box.widget()->contentsRect().topLeft());
     EXPECT_GT(topLeft.x(), 0);
-    EXPECT_EQ(box.client()->size(), box.widget()->contentsRect().size());
+    const QImage bordered = box.widget()->grab().toImage();
+
+    forms::Shape item(box);
+    item.setFillColor(Qt::blue);
+    item.setGeometry(-600, -600, 6000, 6000);
+    forms::PictureBox panel(static_cast<forms::Container&>(box));
+    panel.setBackColor(Qt::red);
+    panel.setGeometry(-600, -600, 6000, 900);
+    const QImage shown = box.widget()->grab().toImage();
+    const QRect in = box.widget()->contentsRect();
+    ASSERT_EQ(shown.size(), bordered.size());
+    for (int x = 0; x < shown.width(); ++x) {
+        for (int y = 0; y < shown.height(); ++y) {
+            if (!in.contains(x, y)) {
+                ASSERT_EQ(shown.pixelColor(x, y), bordered.pixelColor(x, y)) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(shown.pixelColor(in.topLeft()), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(in.bottomRight()), QColor(Qt::blue));
 }
 
 // Shapes let the mouse through to what lies under them, and zOrderBack puts them under their
@@ -119,6 +140,45 @@ TEST(PictureBox, ScrolledPanelShowsWhatAFreshPaintShows) {
         const QImage fresh = form.window()->grab().toImage();
         EXPECT_EQ(onScreen.convertToFormat(fresh.format()), fresh) << "top " << top;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Paint regions a widget is asked to paint.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// The panel is larger than the viewport it scrolls in; moving it by a step shifts what is drawn
+// and paints only the strip that comes into view, not the whole viewport again.
+TEST(PictureBox, ScrollingAPanelPaintsOnlyTheStripThatComesIntoView) {
+    forms::Form form;
+    forms::PictureBox viewport(form);
+    viewport.setGeometry(120, 120, 4500, 3000);
+    viewport.setBorder(true);
+    forms::PictureBox panel(static_cast<forms::Container&>(viewport));
+    panel.setGeometry(0, 0, 4500, 9000);
+    form.window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window()));
+
+    PaintRecorder recorder(panel.widget());
+    panel.setTop(-150); // 10 px at 96 dpi
+    form.refresh();
+    const QRect strip = recorder.painted.boundingRect();
+    EXPECT_LE(strip.height(), 12) << "painted " << strip.height() << " px of "
+                                  << viewport.widget()->height();
+    EXPECT_FALSE(strip.isEmpty());
 }
 
 } // namespace
