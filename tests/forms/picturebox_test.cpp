@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "tests/support/paintrecorder.h"
 #include "tests/support/qtprinters.h"
 
 #include <QImage>
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+using mervane::testing::PaintRecorder;
 
 // A click on a picture box, on its border or on its empty client area, raises Click once.
 TEST(PictureBox, ClickAnywhereInsideRaisesClick) {
@@ -145,20 +148,6 @@ TEST(PictureBox, ScrolledPanelShowsWhatAFreshPaintShows) {
 } // namespace
 
 namespace {
-
-// Paint regions a widget is asked to paint.
-class PaintRecorder : public QObject {
-public:
-    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
 
 // The panel is larger than the viewport it scrolls in; moving it by a step shifts what is drawn
 // and paints only the strip that comes into view, not the whole viewport again.
