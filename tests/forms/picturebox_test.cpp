@@ -109,64 +109,63 @@ TEST(Shape, PassesClicksAndGoesToTheBack) {
 
 namespace {
 
-// A panel scrolled inside a bordered viewport, as the list is, shows on screen exactly what a
-// fresh paint of the window shows, step after step: what Qt shifts instead of painting again
-// must be what it would have painted.
-TEST(PictureBox, ScrolledPanelShowsWhatAFreshPaintShows) {
+// A panel taller than the bordered viewport it scrolls in, as the list is.
+struct ScrolledPanel {
+    ScrolledPanel() {
+        viewport.setGeometry(120, 120, 4500, 3000);
+        viewport.setBorder(true);
+        panel.setGeometry(0, 0, 4470, 9000);
+    }
+    void show() {
+        form.window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window()));
+    }
     forms::Form form;
-    forms::PictureBox viewport(form);
-    viewport.setGeometry(120, 120, 4500, 3000);
-    viewport.setBorder(true);
-    forms::PictureBox panel(static_cast<forms::Container&>(viewport));
-    panel.setGeometry(0, 0, 4470, 9000);
+    forms::PictureBox viewport{form};
+    forms::PictureBox panel{static_cast<forms::Container&>(viewport)};
+};
+
+// A panel scrolled inside a bordered viewport shows on screen exactly what a fresh paint of the
+// window shows, step after step: what Qt shifts instead of painting again must be what it would
+// have painted.
+TEST(PictureBox, ScrolledPanelShowsWhatAFreshPaintShows) {
+    ScrolledPanel s;
     std::vector<std::unique_ptr<forms::Control>> rows;
     for (int row = 0; row < 20; ++row) {
-        auto band = std::make_unique<forms::Shape>(panel);
+        auto band = std::make_unique<forms::Shape>(s.panel);
         band->setGeometry(150, 60 + row * 450.0f, 3000, 390);
         band->setFillColor(row % 2 ? QColor(255, 255, 192) : QColor(255, 0, 0));
         band->zOrderBack();
-        auto text = std::make_unique<forms::Label>(panel);
+        auto text = std::make_unique<forms::Label>(s.panel);
         text->setTransparent(true);
         text->setCaption(QStringLiteral("Réplique %1, sur sa bande").arg(row + 1));
         text->setGeometry(300, 120 + row * 450.0f, 2700, 255);
         rows.push_back(std::move(band));
         rows.push_back(std::move(text));
     }
-    form.window()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window()));
+    s.show();
 
+    QWidget* window = s.form.window();
     for (const float top : {-100.0f, -200.0f, -1000.0f, -950.0f, 0.0f, -6000.0f}) {
-        panel.setTop(top);
-        form.refresh();
-        const QImage onScreen =
-            form.window()->screen()->grabWindow(form.window()->winId()).toImage();
-        const QImage fresh = form.window()->grab().toImage();
+        s.panel.setTop(top);
+        s.form.refresh();
+        const QImage onScreen = window->screen()->grabWindow(window->winId()).toImage();
+        const QImage fresh = window->grab().toImage();
         EXPECT_EQ(onScreen.convertToFormat(fresh.format()), fresh) << "top " << top;
     }
 }
 
-} // namespace
-
-namespace {
-
-// The panel is larger than the viewport it scrolls in; moving it by a step shifts what is drawn
-// and paints only the strip that comes into view, not the whole viewport again.
+// Moving the panel by a step shifts what is drawn and paints only the strip that comes into
+// view, not the whole viewport again.
 TEST(PictureBox, ScrollingAPanelPaintsOnlyTheStripThatComesIntoView) {
-    forms::Form form;
-    forms::PictureBox viewport(form);
-    viewport.setGeometry(120, 120, 4500, 3000);
-    viewport.setBorder(true);
-    forms::PictureBox panel(static_cast<forms::Container&>(viewport));
-    panel.setGeometry(0, 0, 4500, 9000);
-    form.window()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window()));
-
-    PaintRecorder recorder(panel.widget());
-    panel.setTop(-150); // 10 px at 96 dpi
-    form.refresh();
+    ScrolledPanel s;
+    s.show();
+    PaintRecorder recorder(s.panel.widget());
+    s.panel.setTop(-150); // 10 px at 96 dpi
+    s.form.refresh();
     const QRect strip = recorder.painted.boundingRect();
     EXPECT_LE(strip.height(), 12) << "painted " << strip.height() << " px of "
-                                  << viewport.widget()->height();
+                                  << s.viewport.widget()->height();
     EXPECT_FALSE(strip.isEmpty());
 }
 
