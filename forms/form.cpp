@@ -46,6 +46,12 @@ bool framedByWindowSystem() {
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
+// Windows names a window's frame from its style: the native window has it as soon as it is made,
+// before it shows. X11 window managers tell theirs only once the window is mapped.
+bool frameKnownBeforeShow() {
+    return QGuiApplication::platformName() == QLatin1String("windows");
+}
+
 qint64 monotonicMilliseconds() {
     static const QElapsedTimer started = [] {
         QElapsedTimer timer;
@@ -119,10 +125,11 @@ void Form::applyPosition() {
 }
 
 // The window manager's frame as the window system has it now; none where there is no real one,
-// or before the window is exposed.
+// or before the window is exposed where the window manager names it only then.
 std::optional<QMargins> Form::frameNow() {
     QWindow* window = windowHandle();
-    if (!framedByWindowSystem() || window == nullptr || !window->isExposed())
+    if (!framedByWindowSystem() || window == nullptr ||
+        (!window->isExposed() && !frameKnownBeforeShow()))
         return std::nullopt;
 #ifdef MERVANE_X11_FRAME
     if (!m_x11Frame)
@@ -131,6 +138,16 @@ std::optional<QMargins> Form::frameNow() {
         return *m_x11Frame->frame();
 #endif
     return window->frameMargins();
+}
+
+// Where the window system names the frame before the window shows, it is taken then: the window
+// shows at once at the outer size the program set, instead of taking the size the nominal frame
+// gave and changing it under the player's eyes, with a second Resize, when it is exposed.
+void Form::frameBeforeShow() {
+    if (!frameKnownBeforeShow() || m_tracker.frame())
+        return;
+    winId(); // makes the native window, still hidden
+    carryOut(m_tracker.frameKnown(now(), frameNow()));
 }
 
 void Form::frameSeen() {
@@ -163,6 +180,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
 // The state the program set while the window was hidden is given to Qt as the window shows
 // (already reported when the program set it).
 void Form::setVisible(bool visible) {
+    if (visible && !isVisible())
+        frameBeforeShow();
     if (visible && !isVisible() && m_hiddenState) {
         const Qt::WindowStates wanted = toQt(*m_hiddenState);
         m_hiddenState.reset();
@@ -300,7 +319,9 @@ void Form::refresh() {
     repaint();
 }
 
+// Load's sizes are taken with the system's frame where it is known before the window shows.
 void Form::loadAndShow() {
+    frameBeforeShow();
     runHandler(load);
     show();
 }

@@ -3,15 +3,16 @@
 // and the Load, Resize and Unload events.
 //
 // Width, height, left and top are the window's outer geometry, the window manager's frame
-// included: the frame as the window system reports it once the window is shown, and until then
-// a nominal frame (FrameWidth x FrameHeight twips), which the real one replaces as soon as it is
-// known. Without a window manager there is no frame. Offscreen the nominal frame stays, so that
-// the layout is the same on every machine that tests it. Setting the state, width or height
-// raises Resize synchronously when the size or state really changes; the nested run finishes
-// before the setter returns. An assignment that changes nothing raises nothing. A resize that the
-// window system reports later for a size already reported is not reported again, and a window
-// manager that keeps refusing a size cannot drive Resize into an endless loop. A change of frame
-// after the show is a size the program did not ask for: it raises Resize.
+// included: the frame as the window system reports it once the window is shown (on Windows as
+// soon as the native window is made, before it shows), and until then a nominal frame
+// (FrameWidth x FrameHeight twips), which the real one replaces as soon as it is known. Without
+// a window manager there is no frame. Offscreen the nominal frame stays, so that the layout is
+// the same on every machine that tests it. Setting the state, width or height raises Resize
+// synchronously when the size or state really changes; the nested run finishes before the
+// setter returns. An assignment that changes nothing raises nothing. A resize that the window
+// system reports later for a size already reported is not reported again, and a window manager
+// that keeps refusing a size cannot drive Resize into an endless loop. A change of frame after
+// the show is a size the program did not ask for: it raises Resize.
 
 #include "forms/control.h"
 #include "forms/resizetracker.h"
@@ -93,6 +94,7 @@ private:
     void place(std::optional<float>& side, float twips);
     void applyPosition();
     std::optional<QMargins> frameNow();
+    void frameBeforeShow();
     void frameSeen();
     bool raiseUnload(); // false when Unload set Cancel
     QSizeF screenTwips() const;

@@ -91,6 +91,17 @@ ResizeTracker::Commands ResizeTracker::frameSeen(const Window& now, std::optiona
     return commands;
 }
 
+ResizeTracker::Commands ResizeTracker::frameKnown(const Window& now,
+                                                  std::optional<QMargins> frame) {
+    Commands commands;
+    if (m_reported) {
+        checkFrame(now, frame, commands);
+    } else if (frame && now.state == WindowState::Normal) {
+        m_frame = frame; // nothing set yet, so nothing the program knows changes
+    }
+    return commands;
+}
+
 ResizeTracker::Commands ResizeTracker::stateChanged(const Window& now) {
     Commands commands;
     report(now, commands);

@@ -68,6 +68,11 @@ public:
     Commands resized(const Window& now, bool spontaneous, std::optional<QMargins> frame);
     Commands moved(QPoint framePosition, const Window& now, std::optional<QMargins> frame);
     Commands frameSeen(const Window& now, std::optional<QMargins> frame);
+    // The frame the window system will give the window, named before the window shows (on
+    // Windows it follows from the window's style). Before the program has been told of any size
+    // it is the frame from the start, and nothing is raised; after, it is a change of frame like
+    // any other.
+    Commands frameKnown(const Window& now, std::optional<QMargins> frame);
     Commands stateChanged(const Window& now);
 
     // The outer size in twips: the value the program set, as long as the window really has the

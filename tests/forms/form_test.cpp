@@ -16,14 +16,19 @@
 
 namespace {
 
+using mervane::testing::framePixels;
 using mervane::testing::windowSystemCaughtUp;
 
-// At the offscreen platform's 96 dpi a client pixel is 15 twips.
-constexpr float outerWidth(int clientPixels) {
-    return clientPixels * 15.0f + forms::FrameWidth;
+// At 96 dpi a pixel is 15 twips.
+float outerWidth(int clientPixels, QSize frame) {
+    return float(clientPixels + frame.width()) * 15.0f;
 }
-constexpr float outerHeight(int clientPixels) {
-    return clientPixels * 15.0f + forms::FrameHeight;
+float outerHeight(int clientPixels, QSize frame) {
+    return float(clientPixels + frame.height()) * 15.0f;
+}
+// The client area of a window whose outer size is this many pixels.
+QSize clientOf(QSize outerPixels, QSize frame) {
+    return outerPixels - frame;
 }
 
 // What a window manager does when it maximizes: it tells Qt the window's new state.
@@ -43,8 +48,8 @@ void windowManagerSets(QWindow* window, QRect logical) {
 class FormTest : public testing::Test {
 protected:
     void SetUp() override {
-        form.setWidth(outerWidth(500));
-        form.setHeight(outerHeight(400));
+        form.setWidth(outerWidth(500, frame));
+        form.setHeight(outerHeight(400, frame));
         form.resize = [this] {
             ++resizes;
             if (onResize)
@@ -57,6 +62,7 @@ protected:
     }
 
     forms::Form form;
+    const QSize frame = framePixels(form);
     int resizes = 0;
     std::function<void()> onResize;
 };
@@ -68,7 +74,7 @@ TEST_F(FormTest, SettingTheWidthRaisesResizeOnce) {
     form.setWidth(9000);
     ASSERT_TRUE(windowSystemCaughtUp());
     EXPECT_EQ(resizes, 1);
-    EXPECT_EQ(form.window()->width(), 592);
+    EXPECT_EQ(form.window()->width(), 600 - frame.width());
 }
 
 // A size set inside Resize runs its own Resize to the end before the outer assignment returns.
@@ -97,7 +103,7 @@ TEST_F(FormTest, SizesReadBackAsSet) {
     }
     form.setHeight(1890);
     EXPECT_EQ(form.height(), 1890);
-    EXPECT_EQ(form.window()->height(), 100);
+    EXPECT_EQ(form.window()->height(), 126 - frame.height());
 }
 
 // A resize by the window system is reported once, with the size the window really has.
@@ -106,8 +112,8 @@ TEST_F(FormTest, ASpontaneousResizeIsReportedOnce) {
     windowManagerSets(window, QRect(window->position(), QSize(640, 300)));
     ASSERT_TRUE(windowSystemCaughtUp());
     EXPECT_EQ(resizes, 1);
-    EXPECT_EQ(form.width(), outerWidth(640));
-    EXPECT_EQ(form.height(), outerHeight(300));
+    EXPECT_EQ(form.width(), outerWidth(640, frame));
+    EXPECT_EQ(form.height(), outerHeight(300, frame));
 }
 
 // A maximize by the window manager, turned by Resize into a normal centred window, stays so
@@ -135,8 +141,8 @@ TEST_P(MaximizeTest, AMaximizeTurnedIntoANormalWindowStaysNormal) {
             form.setLeft((form.screenWidth() - form.width()) / 2);
             form.setTop((form.screenHeight() - form.height()) / 2 - 180);
             if (leftover == Leftover::PartlyRestored)
-                windowManagerSets(window,
-                                  QRect(form.window()->pos(), QSize(886, maximized.height())));
+                windowManagerSets(window, QRect(form.window()->pos(),
+                                                QSize(894 - frame.width(), maximized.height())));
         }
     };
     windowManagerMaximizes(window);
@@ -148,7 +154,7 @@ TEST_P(MaximizeTest, AMaximizeTurnedIntoANormalWindowStaysNormal) {
     EXPECT_FALSE(form.window()->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(form.width(), 13410);
     EXPECT_EQ(form.height(), 10410);
-    EXPECT_EQ(form.window()->size(), QSize(886, 668));
+    EXPECT_EQ(form.window()->size(), clientOf({894, 694}, frame));
     EXPECT_EQ(form.left(), 975);
     EXPECT_EQ(form.top(), 375);
 }
@@ -166,14 +172,14 @@ TEST_F(FormTest, APlayersResizeRightAfterAnUnmaximizeIsReported) {
     };
     windowManagerMaximizes(window);
     ASSERT_TRUE(windowSystemCaughtUp());
-    ASSERT_EQ(form.window()->size(), QSize(886, 668));
+    ASSERT_EQ(form.window()->size(), clientOf({894, 694}, frame));
     resizes = 0;
     windowManagerSets(window, QRect(window->position(), QSize(640, 300)));
     ASSERT_TRUE(windowSystemCaughtUp());
     EXPECT_EQ(resizes, 1);
     EXPECT_EQ(form.window()->size(), QSize(640, 300));
-    EXPECT_EQ(form.width(), outerWidth(640));
-    EXPECT_EQ(form.height(), outerHeight(300));
+    EXPECT_EQ(form.width(), outerWidth(640, frame));
+    EXPECT_EQ(form.height(), outerHeight(300, frame));
 }
 
 INSTANTIATE_TEST_SUITE_P(Leftovers, MaximizeTest,
@@ -221,12 +227,13 @@ TEST_F(FormTest, ARefusedSizeIsNotAskedForAgain) {
     // The program's 8000, then the window manager's 600, which Resize does not fight.
     EXPECT_EQ(resizes, 2);
     EXPECT_EQ(window->width(), 600);
-    EXPECT_EQ(form.width(), outerWidth(600));
+    EXPECT_EQ(form.width(), outerWidth(600, frame));
 }
 
 // Load runs before the window shows, and the size it sets is the size the window shows at.
 TEST(FormLoad, LoadRunsBeforeShowing) {
     forms::Form form;
+    const QSize frame = framePixels(form);
     bool shownDuringLoad = true;
     form.load = [&] {
         shownDuringLoad = form.window()->isVisible();
@@ -237,13 +244,14 @@ TEST(FormLoad, LoadRunsBeforeShowing) {
     EXPECT_FALSE(shownDuringLoad);
     EXPECT_TRUE(form.window()->isVisible());
     EXPECT_EQ(form.width(), 9000);
-    EXPECT_EQ(form.window()->size(), QSize(592, 374));
+    EXPECT_EQ(form.window()->size(), clientOf({600, 400}, frame));
 }
 
 // The start-up sequence: Load asks for the maximized state, Resize turns it into a normal
 // centred window, and the window shows so.
 TEST(FormLoad, AMaximizeAskedForDuringLoadShowsNormal) {
     forms::Form form;
+    const QSize frame = framePixels(form);
     form.setScreenSizeOverride(QSizeF(15360, 11520));
     int resizes = 0;
     form.resize = [&] {
@@ -263,7 +271,7 @@ TEST(FormLoad, AMaximizeAskedForDuringLoadShowsNormal) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window()));
     ASSERT_TRUE(windowSystemCaughtUp());
     EXPECT_EQ(form.windowState(), forms::WindowState::Normal);
-    EXPECT_EQ(form.window()->size(), QSize(886, 668));
+    EXPECT_EQ(form.window()->size(), clientOf({894, 694}, frame));
     EXPECT_EQ(form.left(), 975);
     EXPECT_EQ(form.top(), 375);
     EXPECT_EQ(resizes, 4); // maximized, then the program's state, height and width
@@ -287,13 +295,14 @@ class HiddenStateTest : public testing::TestWithParam<HiddenStateCase> {};
 TEST_P(HiddenStateTest, ShowingRaisesNoResizeForStatesReportedAtLoad) {
     const HiddenStateCase& c = GetParam();
     forms::Form form;
+    const QSize frame = framePixels(form);
     int resizes = 0;
     form.resize = [&] {
         ++resizes;
     };
     form.load = [&] {
-        form.setWidth(outerWidth(500));
-        form.setHeight(outerHeight(400));
+        form.setWidth(outerWidth(500, frame));
+        form.setHeight(outerHeight(400, frame));
         for (const forms::WindowState state : c.setDuringLoad)
             form.setWindowState(state);
     };

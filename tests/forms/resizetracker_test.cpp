@@ -35,6 +35,20 @@ std::string ask(QSize s) {
 const std::string position = "position";
 const std::string raise = "raise";
 
+// The window takes the size asked for at once; the commands, named.
+Commands carryOut(const ResizeTracker::Commands& c, ResizeTracker::Window& window) {
+    Commands done;
+    if (c.askSize) {
+        done.push_back(ask(*c.askSize));
+        window.client = *c.askSize;
+    }
+    if (c.askPosition)
+        done.push_back(position);
+    if (c.raiseResize)
+        done.push_back(raise);
+    return done;
+}
+
 struct Step {
     enum Kind { Set, Answer, AnswerMaximized, Maximize, Wait, Frame, Move } kind;
     Commands commands; // what the tracker gives for the step
@@ -133,18 +147,7 @@ private:
         const std::optional<QMargins> f = m_tracker.frame();
         return f ? QSize(f->left() + f->right(), f->top() + f->bottom()) : QSize(8, 26);
     }
-    Commands carry(const ResizeTracker::Commands& c) {
-        Commands done;
-        if (c.askSize) {
-            done.push_back(ask(*c.askSize));
-            m_window.client = *c.askSize;
-        }
-        if (c.askPosition)
-            done.push_back(position);
-        if (c.raiseResize)
-            done.push_back(raise);
-        return done;
-    }
+    Commands carry(const ResizeTracker::Commands& c) { return carryOut(c, m_window); }
     Commands count(Commands c) {
         resizes += int(std::count(c.begin(), c.end(), raise));
         return c;
@@ -399,5 +402,61 @@ std::vector<Sequence> sequences() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, Tracker, testing::ValuesIn(sequences()), caseName<Sequence>);
+
+// A frame the window system names before the window shows, as Windows does from the window's
+// style: before the program set anything it is the frame from the start, and nothing is raised;
+// after sizes set while the window was hidden, the outer sizes hold and the client area follows,
+// with one Resize, before the window shows. The hidden window is built at no particular size.
+struct FrameBeforeShow {
+    std::string name;
+    bool setFirst; // the start size set before the frame is named, else after
+    QMargins frame;
+    Commands atFrame; // what naming the frame gives
+    QSize client;     // the client size at the end
+};
+
+void PrintTo(const FrameBeforeShow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class FrameNamedBeforeShow : public testing::TestWithParam<FrameBeforeShow> {};
+
+TEST_P(FrameNamedBeforeShow, KeepsTheOuterSizeAndRaisesResizeOnlyForWhatWasReported) {
+    const FrameBeforeShow& c = GetParam();
+    ResizeTracker tracker([] { return qint64(0); }, Dpi, NominalFrame);
+    ResizeTracker::Window hidden{{640, 480}, WindowState::Normal, false};
+    const auto carry = [&](const ResizeTracker::Commands& commands) {
+        return carryOut(commands, hidden);
+    };
+    const auto setStartSize = [&] {
+        carry(tracker.setHeight(10410, hidden));
+        carry(tracker.setWidth(13410, hidden));
+    };
+    if (c.setFirst)
+        setStartSize();
+    EXPECT_EQ(carry(tracker.frameKnown(hidden, c.frame)), c.atFrame);
+    if (!c.setFirst)
+        setStartSize();
+    EXPECT_EQ(hidden.client, c.client);
+    EXPECT_EQ(tracker.outerWidth(hidden.client.width()), 13410);
+    EXPECT_EQ(tracker.outerHeight(hidden.client.height()), 10410);
+    // The window shows; the window system's echo of the size and its frame raise nothing more.
+    hidden.shown = true;
+    EXPECT_EQ(carry(tracker.frameSeen(hidden, c.frame)), Commands{});
+    EXPECT_EQ(carry(tracker.resized(hidden, true, c.frame)), Commands{});
+}
+
+// Wine's frame: Qt counts the 4-pixel side and bottom resize borders as invisible, as on Windows
+// 10, and keeps the 23-pixel title bar.
+const QMargins WineFrame(0, 23, 0, 0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, FrameNamedBeforeShow,
+    testing::Values(
+        FrameBeforeShow{"BeforeLoad", false, WineFrame, {}, {894, 671}},
+        FrameBeforeShow{
+            "AfterLoad", true, WineFrame, {ask({894, 671}), position, raise}, {894, 671}},
+        FrameBeforeShow{"AfterLoadLikeTheNominal", true, QMargins(4, 22, 4, 4), {position}, Start}),
+    caseName<FrameBeforeShow>);
 
 } // namespace

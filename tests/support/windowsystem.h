@@ -5,6 +5,11 @@
 // what a test reads afterwards is the window system's last word.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMargins>
+#include <QSize>
+#include <QWidget>
+#include <QWindow>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 
 namespace mervane::testing {
@@ -20,6 +25,17 @@ inline bool windowSystemCaughtUp() {
         quiet = QWindowSystemInterface::windowSystemEventsQueued() == 0 ? quiet + 1 : 0;
     }
     return quiet >= 2;
+}
+
+// The frame a form counts in its outer sizes, in pixels: the one the window system names for the
+// window where it names it before the window shows (Windows, from the window's style), else the
+// nominal 120 x 390 twips at 96 dpi (offscreen, where no frame is real).
+inline QSize framePixels(QWidget& window) {
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        return {8, 26};
+    window.winId();
+    const QMargins m = window.windowHandle()->frameMargins();
+    return {m.left() + m.right(), m.top() + m.bottom()};
 }
 
 } // namespace mervane::testing

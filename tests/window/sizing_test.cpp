@@ -18,6 +18,7 @@
 using namespace mervane::window;
 using mervane::LineCount;
 using mervane::QuoteCount;
+using mervane::testing::framePixels;
 using mervane::testing::windowSystemCaughtUp;
 using mervane::window::testing::caseName;
 using mervane::window::testing::FrameCase;
@@ -327,7 +328,7 @@ TEST_F(Sizing, DragPastMinWidthKeepsTheDraggedHeight) {
     // 300 x 400 pixels of client area, as a window manager reports a corner drag.
     w.window()->resize(300, 400);
     EXPECT_FLOAT_EQ(w.width(), 7000);
-    EXPECT_FLOAT_EQ(w.height(), 400 * 15 + forms::FrameHeight);
+    EXPECT_FLOAT_EQ(w.height(), float(400 + framePixels(*w.window()).height()) * 15);
     expectLaidOut(w);
 }
 namespace {
