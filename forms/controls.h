@@ -94,7 +94,7 @@ private:
 // It hands character keys to KeyPress first and reports focus changes as the player makes them:
 // a focus lost to a popup or to another window and then given back to the same field is neither
 // a LostFocus nor a GotFocus.
-class TextBox : public Windowed<QLineEdit> {
+class TextBox final : public Windowed<QLineEdit> {
     Q_OBJECT
 public:
     explicit TextBox(Container& parent) : TextBox(parent.client()) {}
@@ -166,7 +166,7 @@ private:
 // value brings the value into range and raises change. It ignores the wheel: the wheel reaches
 // the list through the hook. As in the framework, a click on the bar gives it the focus, so that
 // the field the player was in is left (and judged); Tab never reaches it.
-class VScrollBar : public Windowed<QScrollBar> {
+class VScrollBar final : public Windowed<QScrollBar> {
     Q_OBJECT
 public:
     explicit VScrollBar(Container& parent);

@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include "forms/accessible.h"
 #include "forms/fatal.h"
 #include "forms/itemlayer.h"
 
@@ -13,7 +14,9 @@ namespace forms {
 PictureBox::PictureBox(Container& parent) : Windowed(parent.client()), m_client(new QWidget(this)) {
     setFrameStyle(QFrame::NoFrame);
     setAutoFillBackground(true);
-    ItemLayer::of(m_client); // before any interface is made for the client
+    ItemLayer::of(m_client);
+    makeAccessibleContainer(*this);
+    makeAccessibleContainer(*m_client);
 }
 
 void PictureBox::setBorder(bool border) {
