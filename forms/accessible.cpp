@@ -274,14 +274,34 @@ bool inView(const QWidget& widget) {
     return true;
 }
 
-class TextBoxAccessible : public QAccessibleWidget,
+// A widget that controls others through its signals, as Qt's own interfaces name them (a line
+// edit's text and Enter, a scroll bar's value). Qt looks each signal up as the interface is made;
+// here that waits for the first reader to ask for relations, not each field at start-up.
+class ControllerAccessible : public QAccessibleWidget {
+public:
+    ControllerAccessible(QWidget* widget, QAccessible::Role role, QStringList signalNames)
+        : QAccessibleWidget(widget, role), m_signals(std::move(signalNames)) {}
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto* self = const_cast<ControllerAccessible*>(this);
+        for (const QString& signal : std::exchange(self->m_signals, {}))
+            self->addControllingSignal(signal);
+        return QAccessibleWidget::relations(match);
+    }
+
+private:
+    QStringList m_signals; // not looked up yet
+};
+
+class TextBoxAccessible : public ControllerAccessible,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
 public:
-    explicit TextBoxAccessible(TextBox* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
-        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
-        addControllingSignal(QStringLiteral("returnPressed()"));
-    }
+    explicit TextBoxAccessible(TextBox* edit)
+        : ControllerAccessible(
+              edit, QAccessible::EditableText,
+              {QStringLiteral("textChanged(QString)"), QStringLiteral("returnPressed()")}) {}
 
     // Read afresh whenever a screen reader asks, and no change sent (see forms::describe).
     void describe(const QString& description) { m_description = description; }
@@ -444,10 +464,10 @@ private:
 
 // A scroll bar as Qt's own reads it: its value, range and step as Qt holds them (a range held
 // negated reads negated: the top of the bar is still the minimum).
-class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class ScrollBarAccessible : public ControllerAccessible, public QAccessibleValueInterface {
 public:
-    explicit ScrollBarAccessible(QScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {
-        addControllingSignal(QStringLiteral("valueChanged(int)"));
+    explicit ScrollBarAccessible(QScrollBar* bar)
+        : ControllerAccessible(bar, QAccessible::ScrollBar, {QStringLiteral("valueChanged(int)")}) {
     }
 
     QString text(QAccessible::Text t) const override {

@@ -166,7 +166,8 @@ TEST_F(ScrollBarTest, TrackClickMovesByTheLargeChange) {
 }
 
 // The bar reads to assistive technology as Qt's own scroll bar does, a negative maximum
-// included, and a value set from there moves it and raises Change.
+// included, names what it controls as Qt's does, and a value set from there moves it and raises
+// Change.
 TEST_F(ScrollBarTest, ReadsAsQtsOwnScrollBar) {
     QScrollBar plain(Qt::Vertical);
     QAccessible::setActive(true);
@@ -189,6 +190,14 @@ TEST_F(ScrollBarTest, ReadsAsQtsOwnScrollBar) {
         EXPECT_EQ(value->minimumValue(), qtValue->minimumValue()) << max;
         EXPECT_EQ(value->maximumValue(), qtValue->maximumValue()) << max;
         EXPECT_EQ(value->minimumStepSize(), qtValue->minimumStepSize()) << max;
+    }
+    QWidget reached; // the one widget its value reaches: the one it controls
+    for (QScrollBar* b : {&plain, widget()})
+        QObject::connect(b, &QScrollBar::valueChanged, &reached, [] {});
+    for (QAccessibleInterface* face : {qt, ours}) {
+        const auto controlled = face->relations(QAccessible::Controlled);
+        ASSERT_EQ(controlled.size(), 1);
+        EXPECT_EQ(controlled.front().first->object(), &reached);
     }
     changes = 0;
     ours->valueInterface()->setCurrentValue(100); // held negated: -100 to the program
