@@ -72,6 +72,31 @@ TEST(PictureBox, ChildrenSitInsideTheBorder) {
     EXPECT_EQ(shown.pixelColor(in.bottomRight()), QColor(Qt::blue));
 }
 
+// A box that frames nothing (the frames around the answer fields) has no widget inside it; the
+// first control placed in a box goes into the one client that fills it inside the border, shown
+// with the box even when the box was already shown.
+TEST(PictureBox, OnlyABoxThatHoldsControlsHasAClient) {
+    forms::Form form;
+    forms::PictureBox empty(form);
+    empty.setGeometry(0, 0, 1500, 1500);
+    empty.setBorder(true);
+    forms::PictureBox holder(form);
+    holder.setGeometry(1500, 0, 1500, 1500);
+    holder.setBorder(true);
+    form.window()->show();
+    EXPECT_TRUE(empty.widget()->findChildren<QWidget*>().isEmpty());
+
+    forms::TextBox field(holder);
+    field.setGeometry(0, 0, 900, 300);
+    field.widget()->show();
+    const QList<QWidget*> inside =
+        holder.widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(inside.size(), 1);
+    EXPECT_EQ(inside.front(), field.widget()->parentWidget());
+    EXPECT_EQ(inside.front()->geometry(), holder.widget()->contentsRect());
+    EXPECT_TRUE(inside.front()->isVisible());
+}
+
 // Shapes let the mouse through to what lies under them, and zOrderBack puts them under their
 // siblings.
 TEST(Shape, PassesClicksAndGoesToTheBack) {
