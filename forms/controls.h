@@ -125,12 +125,13 @@ protected:
 // A container with an optional sunken border. Its controls are in its client widget, which
 // fills the box inside the border: Qt clips a child widget to its parent's rectangle, not to the
 // parent's contents, and the content panel, taller and wider than the viewport, would otherwise
-// paint over the viewport's border as it scrolls (as QAbstractScrollArea has its viewport).
+// paint over the viewport's border as it scrolls (as QAbstractScrollArea has its viewport). The
+// client is made with the first control placed in the box: a box that holds none has none.
 class PictureBox : public Windowed<QFrame>, public Container {
     Q_OBJECT
 public:
     explicit PictureBox(Container& parent);
-    QWidget* client() const override { return m_client; }
+    QWidget* client() const override;
     void setBorder(bool border); // the standard single-line border, inside the control's size
 
     std::function<void()> click;
@@ -141,7 +142,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QWidget* m_client;
+    mutable QWidget* m_client = nullptr;
 };
 
 // A filled rectangle drawn by its container; the mouse passes through it and assistive

@@ -3,6 +3,7 @@
 // topmost label there, letting the other buttons through to itself.
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "tests/support/paintrecorder.h"
 #include "tests/support/qtprinters.h"
 
 #include <QApplication>
@@ -15,19 +16,7 @@
 
 namespace {
 
-// The areas the client is asked to paint.
-class PaintRecorder : public QObject {
-public:
-    explicit PaintRecorder(QWidget* client) { client->installEventFilter(this); }
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            painted |= static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
+using mervane::testing::PaintRecorder;
 
 // A box with two labels side by side and a shape under them; at 96 dpi, 15 twips a pixel.
 struct Box {
