@@ -22,9 +22,9 @@ class VScrollBar;
 class WindowlessControl;
 
 // Give a widget the interface a screen reader reads it through. Qt's cache keys an interface on
-// the object's class as it is at registration, so each is called where that class is final: in
-// the constructor of the control's class; for a form, in Form's (no form class has a meta-object
-// of its own: a form's class is QWidget's).
+// the object's meta-object as it is at registration, so each is called once that is the one the
+// object keeps: in the constructor of the control's class (a class derived from it adds no
+// Q_OBJECT); for a form, in Form's (no form class has Q_OBJECT: a form's is QWidget's).
 void makeAccessible(TextBox& box);
 void makeAccessible(VScrollBar& bar);
 void makeAccessibleContainer(QWidget& container); // a form, a picture box or the client of one
