@@ -2,7 +2,6 @@
 
 #include "forms/controls.h"
 #include "forms/fatal.h"
-#include "forms/form.h"
 #include "forms/itemlayer.h"
 #include "forms/windowless.h"
 
@@ -39,12 +38,23 @@ bool accessibilityListens();
 bool keyboardReaches(const WindowlessControl* item);
 bool hasKeyboard(const WindowlessControl* item);
 
-class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// What is read but is no widget (an item, an announcement): no object, no children, and no text
+// a screen reader may set.
+class Leaf : public QAccessibleInterface {
+public:
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+};
+
+class ItemAccessible : public Leaf, public QAccessibleActionInterface {
 public:
     explicit ItemAccessible(WindowlessControl* item) : m_item(item) {}
 
     bool isValid() const override { return m_item->container() != nullptr; }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override {
         const QWidget* client = m_item->container();
         return client ? client->window()->windowHandle() : nullptr;
@@ -52,10 +62,6 @@ public:
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(m_item->container());
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
@@ -70,7 +76,6 @@ public:
             return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return onScreen(*m_item); }
     QAccessible::Role role() const override { return m_item->accessibleRole(); }
 
@@ -152,27 +157,21 @@ bool isEmptyContainer(QAccessibleInterface* face) {
 // and Orca drops it ("bad content sent to speak()"), so that a changed verdict read through a
 // description is never heard; a notification is read afresh from its own name and description
 // when its showing state changes, which the bridge sends right.
-class Announcement : public QAccessibleInterface {
+class Announcement : public Leaf {
 public:
     Announcement(QWidget* window, QString text, QString detail)
         : m_window(window), m_text(std::move(text)), m_detail(std::move(detail)) {}
 
     bool isValid() const override { return !m_window.isNull(); }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_window ? m_window->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(m_window.data());
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return m_text;
         return t == QAccessible::Description ? m_detail : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; } // nothing on screen: flat review passes it by
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
