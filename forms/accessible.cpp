@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -278,29 +279,31 @@ bool inView(const QWidget& widget) {
 // here that waits for the first reader to ask for relations, not each field at start-up.
 class ControllerAccessible : public QAccessibleWidget {
 public:
-    ControllerAccessible(QWidget* widget, QAccessible::Role role, QStringList signalNames)
-        : QAccessibleWidget(widget, role), m_signals(std::move(signalNames)) {}
+    ControllerAccessible(QWidget* widget, QAccessible::Role role,
+                         std::span<const char* const> signalNames)
+        : QAccessibleWidget(widget, role), m_signals(signalNames) {}
 
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override {
         auto* self = const_cast<ControllerAccessible*>(this);
-        for (const QString& signal : std::exchange(self->m_signals, {}))
-            self->addControllingSignal(signal);
+        for (const char* signal : std::exchange(self->m_signals, {}))
+            self->addControllingSignal(QLatin1StringView(signal));
         return QAccessibleWidget::relations(match);
     }
 
 private:
-    QStringList m_signals; // not looked up yet
+    std::span<const char* const> m_signals; // not looked up yet
 };
+
+constexpr const char* TextBoxSignals[] = {"textChanged(QString)", "returnPressed()"};
+constexpr const char* ScrollBarSignals[] = {"valueChanged(int)"};
 
 class TextBoxAccessible : public ControllerAccessible,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
 public:
     explicit TextBoxAccessible(TextBox* edit)
-        : ControllerAccessible(
-              edit, QAccessible::EditableText,
-              {QStringLiteral("textChanged(QString)"), QStringLiteral("returnPressed()")}) {}
+        : ControllerAccessible(edit, QAccessible::EditableText, TextBoxSignals) {}
 
     // Read afresh whenever a screen reader asks, and no change sent (see forms::describe).
     void describe(const QString& description) { m_description = description; }
@@ -466,8 +469,7 @@ private:
 class ScrollBarAccessible : public ControllerAccessible, public QAccessibleValueInterface {
 public:
     explicit ScrollBarAccessible(QScrollBar* bar)
-        : ControllerAccessible(bar, QAccessible::ScrollBar, {QStringLiteral("valueChanged(int)")}) {
-    }
+        : ControllerAccessible(bar, QAccessible::ScrollBar, ScrollBarSignals) {}
 
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Value ? QString::number(bar()->value())
