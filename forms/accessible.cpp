@@ -2,17 +2,16 @@
 
 #include "forms/controls.h"
 #include "forms/fatal.h"
-#include "forms/form.h"
 #include "forms/itemlayer.h"
 #include "forms/windowless.h"
 
 #include <QAccessibleActionInterface>
-#include <QAccessibleObject>
+#include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 #include <QValidator>
 #include <QWidget>
@@ -20,14 +19,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <utility>
 #include <vector>
 
 namespace forms {
 
 namespace {
-
-constexpr char DescriptionProperty[] = "formsAccessibleDescription";
 
 // Where an item shows, in screen coordinates.
 QRect onScreen(const WindowlessControl& item) {
@@ -37,16 +35,27 @@ QRect onScreen(const WindowlessControl& item) {
     return {client->mapToGlobal(item.pixelRect().topLeft()), item.pixelRect().size()};
 }
 
+bool accessibilityListens();
 bool keyboardReaches(const WindowlessControl* item);
 bool hasKeyboard(const WindowlessControl* item);
-QAccessibleInterface* announcementOf(const QWidget* window);
 
-class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// What is read but is no widget (an item, an announcement): no object, no children, and no text
+// a screen reader may set.
+class Leaf : public QAccessibleInterface {
+public:
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+};
+
+class ItemAccessible : public Leaf, public QAccessibleActionInterface {
 public:
     explicit ItemAccessible(WindowlessControl* item) : m_item(item) {}
 
     bool isValid() const override { return m_item->container() != nullptr; }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override {
         const QWidget* client = m_item->container();
         return client ? client->window()->windowHandle() : nullptr;
@@ -54,10 +63,6 @@ public:
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(m_item->container());
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
@@ -72,7 +77,6 @@ public:
             return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return onScreen(*m_item); }
     QAccessible::Role role() const override { return m_item->accessibleRole(); }
 
@@ -149,12 +153,58 @@ bool isEmptyContainer(QAccessibleInterface* face) {
     return true;
 }
 
+// Said by a screen reader when it shows: the role Orca speaks whatever has the focus. Qt 6.4's
+// bridge sends a change of name or description with the object's path where the new text belongs,
+// and Orca drops it ("bad content sent to speak()"), so that a changed verdict read through a
+// description is never heard; a notification is read afresh from its own name and description
+// when its showing state changes, which the bridge sends right.
+class Announcement : public Leaf {
+public:
+    Announcement(QWidget* window, QString text, QString detail)
+        : m_window(window), m_text(std::move(text)), m_detail(std::move(detail)) {}
+
+    bool isValid() const override { return !m_window.isNull(); }
+    QWindow* window() const override { return m_window ? m_window->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(m_window.data());
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return m_text;
+        return t == QAccessible::Description ? m_detail : QString();
+    }
+    QRect rect() const override { return {}; } // nothing on screen: flat review passes it by
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QWidget> m_window;
+    QString m_text;
+    QString m_detail;
+};
+
 // A form or a picture box: its child widgets and its windowless items, in reading order; unnamed
-// boxes with nothing to read are left out.
+// boxes with nothing to read are left out. A window lists its latest announcement last.
 class ContainerAccessible : public QAccessibleWidget {
 public:
     explicit ContainerAccessible(QWidget* client)
         : QAccessibleWidget(client, client->isWindow() ? QAccessible::Window : QAccessible::Pane) {}
+    ~ContainerAccessible() override {
+        for (const QAccessible::Id id : {m_latest, m_previous}) {
+            if (id != 0)
+                QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    // Each announcement is a new object, so that no screen reader answers from what it kept of
+    // the one before; the one before stays valid a while, as a reader may still be reading it.
+    QAccessibleInterface* announce(const QString& text, const QString& detail) {
+        if (m_previous != 0)
+            QAccessible::deleteAccessibleInterface(m_previous);
+        m_previous = std::exchange(m_latest, QAccessible::registerAccessibleInterface(
+                                                 new Announcement(widget(), text, detail)));
+        return QAccessible::accessibleInterface(m_latest);
+    }
 
     // The name of a window is its title; a box has none.
     QString text(QAccessible::Text t) const override {
@@ -202,10 +252,13 @@ private:
             }
         }
         inReadingOrder(all, std::move(covered));
-        if (QAccessibleInterface* said = announcementOf(widget()))
-            all.push_back(said);
+        if (m_latest != 0)
+            all.push_back(QAccessible::accessibleInterface(m_latest));
         return all;
     }
+
+    QAccessible::Id m_latest = 0;
+    QAccessible::Id m_previous = 0;
 };
 
 // Whether any of the widget shows inside all its ancestors (a field in a row scrolled out of the
@@ -221,21 +274,46 @@ bool inView(const QWidget& widget) {
     return true;
 }
 
-class TextBoxAccessible : public QAccessibleWidget,
+// A widget that controls others through its signals, as Qt's own interfaces name them (a line
+// edit's text and Enter, a scroll bar's value). Qt looks each signal up as the interface is made;
+// here that waits for the first reader to ask for relations, not each field at start-up.
+class ControllerAccessible : public QAccessibleWidget {
+public:
+    ControllerAccessible(QWidget* widget, QAccessible::Role role,
+                         std::span<const char* const> signalNames)
+        : QAccessibleWidget(widget, role), m_signals(signalNames) {}
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto* self = const_cast<ControllerAccessible*>(this);
+        for (const char* signal : std::exchange(self->m_signals, {}))
+            self->addControllingSignal(QLatin1StringView(signal));
+        return QAccessibleWidget::relations(match);
+    }
+
+private:
+    std::span<const char* const> m_signals; // not looked up yet
+};
+
+constexpr const char* TextBoxSignals[] = {"textChanged(QString)", "returnPressed()"};
+constexpr const char* ScrollBarSignals[] = {"valueChanged(int)"};
+
+class TextBoxAccessible : public ControllerAccessible,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
 public:
-    explicit TextBoxAccessible(TextBox* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
-        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
-        addControllingSignal(QStringLiteral("returnPressed()"));
-    }
+    explicit TextBoxAccessible(TextBox* edit)
+        : ControllerAccessible(edit, QAccessible::EditableText, TextBoxSignals) {}
+
+    // Read afresh whenever a screen reader asks, and no change sent (see forms::describe).
+    void describe(const QString& description) { m_description = description; }
 
     QString text(QAccessible::Text t) const override {
         QString text;
         if (t == QAccessible::Value)
             text = edit()->displayText();
         if (t == QAccessible::Description)
-            text = edit()->property(DescriptionProperty).toString();
+            text = m_description;
         if (text.isEmpty())
             text = QAccessibleWidget::text(t);
         if (text.isEmpty() && t == QAccessible::Description)
@@ -382,54 +460,36 @@ private:
             return cursorPosition();
         return offset == -1 ? characterCount() : offset;
     }
+
+    QString m_description;
 };
 
-// Said by a screen reader when it shows: the role Orca speaks whatever has the focus. Qt 6.4's
-// bridge sends a change of name or description with the object's path where the new text belongs,
-// and Orca drops it ("bad content sent to speak()"), so that a changed verdict read through a
-// description is never heard; a notification is read afresh from its own name and description
-// when its showing state changes, which the bridge sends right.
-class Announcement : public QAccessibleInterface {
+// A scroll bar as Qt's own reads it: its value, range and step as Qt holds them (a range held
+// negated reads negated: the top of the bar is still the minimum).
+class ScrollBarAccessible : public ControllerAccessible, public QAccessibleValueInterface {
 public:
-    Announcement(QWidget* window, QString text, QString detail)
-        : m_window(window), m_text(std::move(text)), m_detail(std::move(detail)) {}
+    explicit ScrollBarAccessible(QScrollBar* bar)
+        : ControllerAccessible(bar, QAccessible::ScrollBar, ScrollBarSignals) {}
 
-    bool isValid() const override { return !m_window.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_window ? m_window->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(m_window.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name)
-            return m_text;
-        return t == QAccessible::Description ? m_detail : QString();
+        return t == QAccessible::Value ? QString::number(bar()->value())
+                                       : QAccessibleWidget::text(t);
     }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return {}; } // nothing on screen: flat review passes it by
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override { return {}; }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant& value) override { bar()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return bar()->singleStep(); }
 
 private:
-    QPointer<QWidget> m_window;
-    QString m_text;
-    QString m_detail;
+    // As Qt sees it: the framework's value and range are 16-bit and may be negated.
+    QAbstractSlider* bar() const { return static_cast<QAbstractSlider*>(widget()); }
 };
-
-// Each announcement is a new object, so that no screen reader answers from what it kept of the
-// one before; the one before stays valid a while, as a reader may still be reading it. Their ids
-// are kept by the window, and go with it.
-constexpr char LatestAnnouncement[] = "formsLatestAnnouncement";
-constexpr char PreviousAnnouncement[] = "formsPreviousAnnouncement";
-
-QAccessibleInterface* announcementOf(const QWidget* window) {
-    const QAccessible::Id id = window->property(LatestAnnouncement).toUInt();
-    return window->isWindow() && id != 0 ? QAccessible::accessibleInterface(id) : nullptr;
-}
 
 // Items the keyboard reaches: the container takes the focus and moves it among them itself.
 class KeyboardItems : public QObject {
@@ -547,66 +607,29 @@ bool hasKeyboard(const WindowlessControl* item) {
     return keys != nullptr && keys->hasKeyboard(item);
 }
 
-// Qt asks for the interface of every widget shown, of every caret move and focus change,
-// listening or not (QWidget's show sends ObjectShow, and QAccessible::updateAccessibility builds
-// the interface before it looks whether anything listens), and builds one per widget: hundreds
-// at start-up for nothing. Until a screen reader makes accessibility active, the widgets of
-// forms' windows are given a stand-in instead, dropped as soon as accessibility becomes active,
-// so that the real ones are built then, when first asked for. Other windows (a message box, a
-// menu) get Qt's own, built only when they show.
-bool activated = false; // told through QAccessible::setActive (the bridge, when a reader arrives)
-
-bool inFormsWindow(const QObject* object) {
-    return object != nullptr && object->isWidgetType() &&
-           (qobject_cast<const TextBox*>(object) != nullptr ||
-            dynamic_cast<const Form*>(static_cast<const QWidget*>(object)->window()) != nullptr);
-}
-
-class StandIn;
-
-std::vector<StandIn*>& standIns() {
-    static std::vector<StandIn*> all;
-    return all;
-}
-
-class StandIn : public QAccessibleObject {
+// Whether a screen reader listens: Qt tells its observers when accessibility becomes active (the
+// platform's bridge, as a reader arrives; a test, through QAccessible::setActive); a bridge that
+// was active before the first control was made says so itself.
+class Listening : public QAccessible::ActivationObserver {
 public:
-    explicit StandIn(QObject* object) : QAccessibleObject(object) { standIns().push_back(this); }
-    ~StandIn() override { std::erase(standIns(), this); }
-    QAccessibleInterface* parent() const override { return nullptr; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text) const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::NoRole; }
-    QAccessible::State state() const override { return {}; }
-};
-
-class Waker : public QAccessible::ActivationObserver {
-public:
-    void accessibilityActiveChanged(bool active) override {
-        activated = active;
-        if (!active)
-            return;
-        const std::vector<StandIn*> all = std::exchange(standIns(), {});
-        for (StandIn* face : all)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    static Listening& instance() {
+        static Listening listening;
+        return listening;
     }
+    bool now() const { return m_active || QAccessible::isActive(); }
+
+private:
+    Listening() { QAccessible::installActivationObserver(this); }
+    void accessibilityActiveChanged(bool active) override { m_active = active; }
+
+    bool m_active = false;
 };
 
-// The one factory: forms' widgets only, and nothing but stand-ins until a reader listens.
-QAccessibleInterface* formsFactory(const QString& /*className*/, QObject* object) {
-    if (!inFormsWindow(object))
-        return nullptr;
-    if (!accessibilityListens())
-        return new StandIn(object);
-    auto* widget = static_cast<QWidget*>(object);
-    if (auto* edit = qobject_cast<TextBox*>(widget))
-        return new TextBoxAccessible(edit);
-    if (ItemLayer::find(widget) != nullptr || widget->isWindow() ||
-        qobject_cast<PictureBox*>(widget) != nullptr)
-        return new ContainerAccessible(widget);
-    return nullptr; // a scroll bar: Qt's own
+// Registered once the object's class is final: Qt's cache keys an interface on the object's
+// class, and asks no factory for an object it has one for.
+template <typename Face, typename Widget> void registerFor(Widget& widget) {
+    Listening::instance();
+    QAccessible::registerAccessibleInterface(new Face(&widget));
 }
 
 // The widget whose focus was told early (reportFocusEarly), until Qt's own report of it.
@@ -626,34 +649,37 @@ void passUpdate(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(passUpdate);
 }
 
-} // namespace
-
 bool accessibilityListens() {
-    return activated || QAccessible::isActive();
+    return Listening::instance().now();
 }
 
-void installAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(formsFactory);
-        QAccessible::installUpdateHandler(passUpdate);
-        static Waker waker;
-        QAccessible::installActivationObserver(&waker);
-        return true;
-    }();
-    Q_UNUSED(installed);
+} // namespace
+
+void makeAccessible(TextBox& box) {
+    registerFor<TextBoxAccessible>(box);
+}
+
+void makeAccessible(VScrollBar& bar) {
+    registerFor<ScrollBarAccessible, QScrollBar>(bar);
+}
+
+void makeAccessibleContainer(QWidget& container) {
+    registerFor<ContainerAccessible>(container);
 }
 
 QAccessibleInterface* makeItemAccessible(WindowlessControl* item) {
     return new ItemAccessible(item);
 }
 
-void describe(QWidget* widget, const QString& description) {
-    widget->setProperty(DescriptionProperty, description);
+void describe(TextBox& box, const QString& description) {
+    if (auto* face = dynamic_cast<TextBoxAccessible*>(QAccessible::queryAccessibleInterface(&box)))
+        face->describe(description);
 }
 
 void reportFocusEarly(QWidget* widget) {
     if (!accessibilityListens())
         return;
+    QAccessible::installUpdateHandler(passUpdate); // Qt's own report of it is held back there
     QAccessibleEvent focus(widget, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
     focusToldEarly = widget;
@@ -664,14 +690,11 @@ void reportFocusEarly(QWidget* widget) {
 void announce(QWidget* window, const QString& text, const QString& detail) {
     if (!accessibilityListens() || window == nullptr)
         return;
-    window = window->window();
-    if (const QAccessible::Id old = window->property(PreviousAnnouncement).toUInt())
-        QAccessible::deleteAccessibleInterface(old);
-    window->setProperty(PreviousAnnouncement, window->property(LatestAnnouncement));
-    const QAccessible::Id id =
-        QAccessible::registerAccessibleInterface(new Announcement(window, text, detail));
-    window->setProperty(LatestAnnouncement, id);
-    QAccessibleEvent shown(QAccessible::accessibleInterface(id), QAccessible::ObjectShow);
+    auto* face =
+        dynamic_cast<ContainerAccessible*>(QAccessible::queryAccessibleInterface(window->window()));
+    if (face == nullptr)
+        return;
+    QAccessibleEvent shown(face->announce(text, detail), QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 

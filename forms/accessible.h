@@ -1,10 +1,11 @@
 #pragma once
 // Everything assistive technology hears of forms' controls, in one place: the interfaces of the
-// containers (their widgets and windowless items in reading order), of the items and of the text
-// boxes; the focus as a screen reader must hear it; announcements; and the windowless items the
-// keyboard can reach. Nothing here works until a screen reader listens: forms' widgets get
-// stand-in interfaces from forms' own factory until then (Qt builds one for every widget shown,
-// whether anything listens or not), and no event is sent.
+// containers (their widgets and windowless items in reading order), of the items, of the text
+// boxes and of the scroll bar; the focus as a screen reader must hear it; announcements; and the
+// windowless items the keyboard can reach. Each widget registers its interface as it is made, so
+// that Qt, which asks for the interface of every widget shown and at every caret move or focus
+// change whether anything listens or not, finds it in its cache and never builds one of its own.
+// An interface only answers when asked; nothing here sends an event until a screen reader listens.
 
 #include <QKeySequence>
 #include <QString>
@@ -16,21 +17,25 @@ class QWidget;
 
 namespace forms {
 
+class TextBox;
+class VScrollBar;
 class WindowlessControl;
 
-// Puts forms' interface factory in place (once), before any of forms' widgets is shown.
-void installAccessibility();
-
-// Whether a screen reader listens (accessibility active).
-bool accessibilityListens();
+// Give a widget the interface a screen reader reads it through. Qt's cache keys an interface on
+// the object's meta-object as it is at registration, so each is called once that is the one the
+// object keeps: in the constructor of the control's class (a class derived from it adds no
+// Q_OBJECT); for a form, in Form's (no form class has Q_OBJECT: a form's is QWidget's).
+void makeAccessible(TextBox& box);
+void makeAccessible(VScrollBar& bar);
+void makeAccessibleContainer(QWidget& container); // a form, a picture box or the client of one
 
 // A new interface for the item, for the caller to register.
 QAccessibleInterface* makeItemAccessible(WindowlessControl* item);
 
-// What the widget's interface gives as its description, read afresh whenever a screen reader
+// What the text box's interface gives as its description, read afresh whenever a screen reader
 // asks, and no change sent: Qt 6.4's bridge sends a changed name or description with the
 // object's path where the new text belongs, which Orca drops ("bad content sent to speak()").
-void describe(QWidget* widget, const QString& description);
+void describe(TextBox& box, const QString& description);
 
 // Tells a listening screen reader that the widget takes the focus, before its GotFocus handler
 // moves the caret or the selection: Qt tells it only after them, and Orca then takes the field

@@ -94,7 +94,7 @@ private:
 // It hands character keys to KeyPress first and reports focus changes as the player makes them:
 // a focus lost to a popup or to another window and then given back to the same field is neither
 // a LostFocus nor a GotFocus.
-class TextBox : public Windowed<QLineEdit> {
+class TextBox final : public Windowed<QLineEdit> {
     Q_OBJECT
 public:
     explicit TextBox(Container& parent) : TextBox(parent.client()) {}
@@ -125,12 +125,13 @@ protected:
 // A container with an optional sunken border. Its controls are in its client widget, which
 // fills the box inside the border: Qt clips a child widget to its parent's rectangle, not to the
 // parent's contents, and the content panel, taller and wider than the viewport, would otherwise
-// paint over the viewport's border as it scrolls (as QAbstractScrollArea has its viewport).
+// paint over the viewport's border as it scrolls (as QAbstractScrollArea has its viewport). The
+// client is made with the first control placed in the box: a box that holds none has none.
 class PictureBox : public Windowed<QFrame>, public Container {
     Q_OBJECT
 public:
     explicit PictureBox(Container& parent);
-    QWidget* client() const override { return m_client; }
+    QWidget* client() const override;
     void setBorder(bool border); // the standard single-line border, inside the control's size
 
     std::function<void()> click;
@@ -141,7 +142,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QWidget* m_client;
+    mutable QWidget* m_client = nullptr;
 };
 
 // A filled rectangle drawn by its container; the mouse passes through it and assistive
@@ -166,7 +167,7 @@ private:
 // value brings the value into range and raises change. It ignores the wheel: the wheel reaches
 // the list through the hook. As in the framework, a click on the bar gives it the focus, so that
 // the field the player was in is left (and judged); Tab never reaches it.
-class VScrollBar : public Windowed<QScrollBar> {
+class VScrollBar final : public Windowed<QScrollBar> {
     Q_OBJECT
 public:
     explicit VScrollBar(Container& parent);

@@ -1,8 +1,8 @@
 #include "forms/form.h"
 
+#include "forms/accessible.h"
 #include "forms/classiclook.h"
 #include "forms/fatal.h"
-#include "forms/itemlayer.h"
 #include "forms/resizetracker.h"
 #include "forms/twips.h"
 #ifdef MERVANE_X11_FRAME
@@ -73,7 +73,7 @@ QWidget* classicLookFirst() {
 Form::Form()
     : QWidget(classicLookFirst()),
       m_tracker(monotonicMilliseconds, logicalDpi(this), QSizeF(FrameWidth, FrameHeight)) {
-    ItemLayer::of(this); // before any interface is made for the window
+    makeAccessibleContainer(*this);
     // Ending the event loop some other way than by closing the window still unloads it.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { raiseUnload(); });
 }

@@ -1,6 +1,5 @@
 #include "forms/itemlayer.h"
 
-#include "forms/accessible.h"
 #include "forms/fatal.h"
 #include "forms/windowless.h"
 
@@ -23,7 +22,6 @@ constexpr char LayerProperty[] = "formsItemLayer";
 } // namespace
 
 ItemLayer::ItemLayer(QWidget* client) : QObject(client) {
-    installAccessibility();
     client->installEventFilter(this);
     client->setProperty(LayerProperty, QVariant::fromValue(static_cast<QObject*>(this)));
 }

@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include "forms/accessible.h"
 #include "forms/fatal.h"
 #include "forms/itemlayer.h"
 
@@ -10,22 +11,36 @@ namespace forms {
 // A picture box paints its whole area in its back colour, given or not. That makes it opaque to
 // Qt: a repaint of the window leaves its valid contents alone, and moving it (the list, as it
 // scrolls) shifts the pixels already drawn and paints only the strip that comes into view.
-PictureBox::PictureBox(Container& parent) : Windowed(parent.client()), m_client(new QWidget(this)) {
+PictureBox::PictureBox(Container& parent) : Windowed(parent.client()) {
     setFrameStyle(QFrame::NoFrame);
     setAutoFillBackground(true);
-    ItemLayer::of(m_client); // before any interface is made for the client
+    makeAccessibleContainer(*this);
+}
+
+QWidget* PictureBox::client() const {
+    if (m_client == nullptr) {
+        m_client = new QWidget(const_cast<PictureBox*>(this));
+        m_client->setGeometry(contentsRect());
+        ItemLayer::of(m_client);
+        makeAccessibleContainer(*m_client); // before it shows: Qt would build its own
+        if (isVisible())
+            m_client->show(); // as the box's other children shown with it
+    }
+    return m_client;
 }
 
 void PictureBox::setBorder(bool border) {
     // One sunken line, drawn inside the box's own size.
     setFrameStyle(border ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
     setLineWidth(1);
-    m_client->setGeometry(contentsRect());
+    if (m_client != nullptr)
+        m_client->setGeometry(contentsRect());
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
-    m_client->setGeometry(contentsRect());
+    if (m_client != nullptr)
+        m_client->setGeometry(contentsRect());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

@@ -77,7 +77,7 @@ constexpr int MaxLength = std::numeric_limits<qint16>::max();
 } // namespace
 
 TextBox::TextBox(QWidget* parent) : Windowed(parent) {
-    installAccessibility();
+    makeAccessible(*this);
     setFrame(false);
     QLineEdit::setMaxLength(MaxLength);
     setValidator(new SingleLineValidator(this));

@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include "forms/accessible.h"
 #include "forms/classiclook.h"
 #include "forms/fatal.h"
 
@@ -11,6 +12,7 @@
 namespace forms {
 
 VScrollBar::VScrollBar(Container& parent) : Windowed(parent.client(), Qt::Vertical) {
+    makeAccessible(*this);
     setFocusPolicy(Qt::ClickFocus);
     setStyle(scrollBarStyle(this));
     QScrollBar::setRange(0, std::numeric_limits<qint16>::max());

@@ -60,7 +60,7 @@ void describeVerdict(FrmTalbry& form, int quote) {
             lines.append(form.Pfx(l).caption());
     }
     forms::describe(
-        &form.Txt(quote),
+        form.Txt(quote),
         QStringLiteral("%1 Verdict : %2").arg(lines.join(QLatin1Char(' ')), verdict.caption()));
 }
 

@@ -72,8 +72,9 @@ QAccessibleInterface* countingFactory(const QString&, QObject*) {
     return nullptr; // the real factories make it
 }
 
-// With no screen reader listening, showing and using the window makes no accessible interface:
-// each one costs time at start-up and memory for nothing.
+// With no screen reader listening, showing and using the window has Qt build no accessible
+// interface (each control brings its own, made with it): Qt's would cost time at start-up and
+// memory for nothing.
 TEST(AccessibilityOff, NoInterfaceIsMadeWhenNothingListens) {
     ASSERT_FALSE(QAccessible::isActive());
     QAccessible::installFactory(countingFactory);
@@ -343,6 +344,27 @@ TEST_F(Accessibility, ChangedVerdictsAreAnnouncedOnce) {
     ASSERT_NE(said, nullptr);
     EXPECT_EQ(said->text(QAccessible::Name), QStringLiteral("Faux"));
     EXPECT_EQ(said->text(QAccessible::Description), QString()) << "the count did not change";
+}
+
+// Until a screen reader listens, a changed verdict is announced to nobody: no announcement is
+// made; one is as soon as a reader listens.
+TEST(AccessibilityOff, NothingIsAnnouncedUntilAReaderListens) {
+    ASSERT_FALSE(QAccessible::isActive());
+    const std::unique_ptr<StartedWindow> started = startWindow();
+    ASSERT_NE(started, nullptr);
+    FrmTalbry& w = *started->form;
+    w.Txt(2).setText(mainTitle(2));
+    QTest::keyClick(w.Txt(2).widget(), Qt::Key_Return);
+    ASSERT_EQ(w.Retour(2).caption(), QStringLiteral("Correct"));
+    EXPECT_EQ(latestAnnouncement(w), nullptr);
+
+    QAccessible::setActive(true);
+    w.Txt(3).setText(mainTitle(3));
+    QTest::keyClick(w.Txt(3).widget(), Qt::Key_Return);
+    QAccessibleInterface* said = latestAnnouncement(w);
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->text(QAccessible::Description), QStringLiteral("Bonnes réponses : 2 sur 30"));
+    QAccessible::setActive(false);
 }
 
 // F6 takes the keyboard from an answer to the header's count, code and link (Tab and the arrows

@@ -18,6 +18,15 @@ namespace {
 
 using mervane::testing::PaintRecorder;
 
+// A box of the form with the standard border, at a place and size in twips.
+struct BorderedBox : forms::PictureBox {
+    BorderedBox(forms::Form& form, QRectF twips) : forms::PictureBox(form) {
+        setGeometry(float(twips.x()), float(twips.y()), float(twips.width()),
+                    float(twips.height()));
+        setBorder(true);
+    }
+};
+
 // A click on a picture box, on its border or on its empty client area, raises Click once.
 TEST(PictureBox, ClickAnywhereInsideRaisesClick) {
     forms::Form form;
@@ -42,9 +51,7 @@ TEST(PictureBox, ClickAnywhereInsideRaisesClick) {
 // reach over the border, windowed or not, leave it drawn: the box clips them to its inside.
 TEST(PictureBox, ChildrenSitInsideTheBorder) {
     forms::Form form;
-    forms::PictureBox box(form);
-    box.setGeometry(120, 840, 3000, 1500);
-    box.setBorder(true);
+    BorderedBox box(form, {120, 840, 3000, 1500});
     forms::Shape inside(box);
     inside.setGeometry(0, 0, 300, 300);
     const QPoint topLeft = box.client()->mapTo(box.widget(), inside.pixelRect().topLeft());
@@ -70,6 +77,27 @@ TEST(PictureBox, ChildrenSitInsideTheBorder) {
     }
     EXPECT_EQ(shown.pixelColor(in.topLeft()), QColor(Qt::red));
     EXPECT_EQ(shown.pixelColor(in.bottomRight()), QColor(Qt::blue));
+}
+
+// A box that frames nothing (the frames around the answer fields) has no widget inside it; the
+// first control placed in a box goes into the one client that fills it inside the border, shown
+// with the box even when the box was already shown.
+TEST(PictureBox, OnlyABoxThatHoldsControlsHasAClient) {
+    forms::Form form;
+    BorderedBox empty(form, {0, 0, 1500, 1500});
+    BorderedBox holder(form, {1500, 0, 1500, 1500});
+    form.window()->show();
+    EXPECT_TRUE(empty.widget()->findChildren<QWidget*>().isEmpty());
+
+    forms::TextBox field(holder);
+    field.setGeometry(0, 0, 900, 300);
+    field.widget()->show();
+    const QList<QWidget*> inside =
+        holder.widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(inside.size(), 1);
+    EXPECT_EQ(inside.front(), field.widget()->parentWidget());
+    EXPECT_EQ(inside.front()->geometry(), holder.widget()->contentsRect());
+    EXPECT_TRUE(inside.front()->isVisible());
 }
 
 // Shapes let the mouse through to what lies under them, and zOrderBack puts them under their

@@ -2,6 +2,8 @@
 #include "forms/form.h"
 #include "tests/support/qtprinters.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -161,6 +163,47 @@ TEST_F(ScrollBarTest, TrackClickMovesByTheLargeChange) {
     send(QEvent::MouseButtonRelease, below, Qt::NoButton);
     EXPECT_EQ(bar.value(), 900);
     EXPECT_EQ(changes, 1);
+}
+
+// The bar reads to assistive technology as Qt's own scroll bar does, a negative maximum
+// included, names what it controls as Qt's does, and a value set from there moves it and raises
+// Change.
+TEST_F(ScrollBarTest, ReadsAsQtsOwnScrollBar) {
+    QScrollBar plain(Qt::Vertical);
+    QAccessible::setActive(true);
+    QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(&plain);
+    QAccessibleInterface* ours = QAccessible::queryAccessibleInterface(widget());
+    ASSERT_NE(qt, nullptr);
+    ASSERT_NE(ours, nullptr);
+    ASSERT_NE(ours->valueInterface(), nullptr);
+    for (const qint16 max : {qint16(4995), qint16(-500)}) {
+        bar.setMax(max);
+        bar.setValue(qint16(max / 3));
+        plain.setRange(widget()->minimum(), widget()->maximum());
+        plain.setSingleStep(widget()->singleStep());
+        plain.setValue(widget()->value());
+        EXPECT_EQ(ours->role(), qt->role()) << max;
+        EXPECT_EQ(ours->text(QAccessible::Value), qt->text(QAccessible::Value)) << max;
+        QAccessibleValueInterface* value = ours->valueInterface();
+        QAccessibleValueInterface* qtValue = qt->valueInterface();
+        EXPECT_EQ(value->currentValue(), qtValue->currentValue()) << max;
+        EXPECT_EQ(value->minimumValue(), qtValue->minimumValue()) << max;
+        EXPECT_EQ(value->maximumValue(), qtValue->maximumValue()) << max;
+        EXPECT_EQ(value->minimumStepSize(), qtValue->minimumStepSize()) << max;
+    }
+    QWidget reached; // the one widget its value reaches: the one it controls
+    for (QScrollBar* b : {&plain, widget()})
+        QObject::connect(b, &QScrollBar::valueChanged, &reached, [] {});
+    for (QAccessibleInterface* face : {qt, ours}) {
+        const auto controlled = face->relations(QAccessible::Controlled);
+        ASSERT_EQ(controlled.size(), 1);
+        EXPECT_EQ(controlled.front().first->object(), &reached);
+    }
+    changes = 0;
+    ours->valueInterface()->setCurrentValue(100); // held negated: -100 to the program
+    EXPECT_EQ(bar.value(), -100);
+    EXPECT_EQ(changes, 1);
+    QAccessible::setActive(false);
 }
 
 } // namespace

@@ -231,6 +231,32 @@ INSTANTIATE_TEST_SUITE_P(
                               70, -1, 0, false, u""}),
     mervane::testing::caseName<FieldCase>);
 
+// The widgets a field's text and Enter reach are the ones it controls, as for Qt's own.
+TEST(TextBoxRelations, ControlsWhatItsTextAndEnterReach) {
+    QWidget window;
+    QLineEdit plain(&window);
+    forms::TextBox box(&window);
+    QWidget reachedByText(&window);
+    QWidget reachedByEnter(&window);
+    QAccessible::setActive(true);
+    const auto controlled = [](QLineEdit& edit) {
+        std::vector<QObject*> objects;
+        for (const auto& [face, relation] :
+             QAccessible::queryAccessibleInterface(&edit)->relations(QAccessible::Controlled))
+            objects.push_back(face->object());
+        return objects;
+    };
+    EXPECT_TRUE(controlled(box).empty());
+    for (QLineEdit* edit : {&plain, static_cast<QLineEdit*>(&box)}) {
+        QObject::connect(edit, &QLineEdit::textChanged, &reachedByText, [] {});
+        QObject::connect(edit, &QLineEdit::returnPressed, &reachedByEnter, [] {});
+    }
+    const std::vector<QObject*> expected{&reachedByText, &reachedByEnter};
+    EXPECT_EQ(controlled(plain), expected);
+    EXPECT_EQ(controlled(box), expected);
+    QAccessible::setActive(false);
+}
+
 // A field moved out of the box that shows it is off-screen, and no longer once back in view;
 // hidden, it is invisible rather than off-screen.
 TEST(TextBoxOffscreen, OffscreenOnlyWhileOutOfItsViewport) {
