@@ -42,21 +42,6 @@ set(mervane_windows_left_out
     "SavedAnswersFile.UnwritableFolderKeepsTheOldFile"
     "StartUp.UnreadableFileEndsStartUpWithTheErrorBox"
     "ShutDown.FailedSaveIsToldInAMessageBox"
-    # The window manager of these tests is a stand-in that hands Qt a geometry
-    # (QWindowSystemInterface::handleGeometryChange), as the offscreen window system delivers
-    # it. Under Qt's windows platform that geometry never reaches the widget, which keeps its
-    # size: measured, after a stand-in's 640 x 300 the window is still 500 x 400 (Width 7500)
-    # and no Resize is raised, and the stand-in's refusal of 8000 twips never comes (its 5 s
-    # wait runs out). On Windows a window manager's size comes as WM_SIZE from the native window.
-    # Open: a Windows form of the stand-in that sizes the native window with SetWindowPos.
-    "FormTest.ASpontaneousResizeIsReportedOnce"
-    "FormTest.APlayersResizeRightAfterAnUnmaximizeIsReported"
-    "FormTest.ARefusedSizeIsNotAskedForAgain"
-    # The same stand-in's maximize is a state Qt is told of, which the native window never had:
-    # turned back to normal by Resize, the window's place is then Wine's and openbox's: in three
-    # runs of six, one or two of the three rows ended at top 249 px, not at the 25 px the
-    # program asked for (Top 3735 twips instead of 375); the sizes held in every run.
-    "Leftovers/MaximizeTest.AMaximizeTurnedIntoANormalWindowStaysNormal/*"
     # The worked figures of the smallest window (layoutmodel.py) are the nominal frame's, 8 x 26
     # px. Wine's frame, as Qt reports it, is 0 x 23 (the 4 px side and bottom resize borders
     # count as invisible, as on Windows 10): at 7000 twips the client area is 8 px wider, and

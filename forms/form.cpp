@@ -20,6 +20,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace forms {
 
@@ -44,6 +49,25 @@ WindowState fromQt(Qt::WindowStates states) {
 bool framedByWindowSystem() {
     const QString platform = QGuiApplication::platformName();
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+// Whether the window system has given the shown window another state than the one Qt has told:
+// Qt for Windows delivers a maximize, a minimize or a restore as the new size first and the new
+// state right behind it. Elsewhere Qt learns both at once.
+bool stateComesNext(const QWidget& window, WindowState told) {
+#ifdef Q_OS_WIN
+    if (!window.isVisible() || window.internalWinId() == 0)
+        return false;
+    const auto hwnd = reinterpret_cast<HWND>(window.internalWinId());
+    const WindowState system = IsIconic(hwnd)   ? WindowState::Minimized
+                               : IsZoomed(hwnd) ? WindowState::Maximized
+                                                : WindowState::Normal;
+    return system != told;
+#else
+    (void)window;
+    (void)told;
+    return false;
+#endif
 }
 
 // Windows names a window's frame from its style: the native window has it as soon as it is made,
@@ -197,8 +221,14 @@ void Form::setVisible(bool visible) {
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const bool spontaneous = event->spontaneous();
-    if (m_applying == 0)
-        carryOut(m_tracker.resized(now(), spontaneous, spontaneous ? frameNow() : std::nullopt));
+    if (m_applying != 0)
+        return;
+    // A size that comes before its state waits for it: Resize is raised once, with both.
+    if (spontaneous && stateComesNext(*this, fromQt(QWidget::windowState()))) {
+        m_sizeAwaitsState = true;
+        return;
+    }
+    carryOut(m_tracker.resized(now(), spontaneous, spontaneous ? frameNow() : std::nullopt));
 }
 
 void Form::moveEvent(QMoveEvent* event) {
@@ -209,7 +239,14 @@ void Form::moveEvent(QMoveEvent* event) {
 
 void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && m_applying == 0)
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const bool sizeAwaits = std::exchange(m_sizeAwaitsState, false);
+    if (m_applying != 0)
+        return;
+    if (sizeAwaits)
+        carryOut(m_tracker.resized(now(), true, frameNow()));
+    else
         carryOut(m_tracker.stateChanged(now()));
 }
 

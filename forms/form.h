@@ -109,6 +109,7 @@ private:
     // each state asked for after the window shows, long after the program moved on: a
     // maximize asked for and undone at load would come back as a maximize of the shown window.
     std::optional<WindowState> m_hiddenState;
+    bool m_sizeAwaitsState = false; // a size the window system gave before the state it comes with
     bool m_unloaded = false;
     QHash<QString, QString> m_fontFamilies;
     QWindow* m_watched = nullptr; // the window whose exposure is seen

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include <ostream>
 #include <vector>
 
@@ -31,18 +35,34 @@ QSize clientOf(QSize outerPixels, QSize frame) {
     return outerPixels - frame;
 }
 
-// What a window manager does when it maximizes: it tells Qt the window's new state.
+// What a window manager does when it maximizes: it tells Qt the window's new state (on Windows
+// the native window is maximized).
 void windowManagerMaximizes(QWindow* window) {
+#ifdef Q_OS_WIN
+    ShowWindow(reinterpret_cast<HWND>(window->winId()), SW_MAXIMIZE);
+#else
     QWindowSystemInterface::handleWindowStateChanged(window, Qt::WindowMaximized);
+#endif
 }
 
-// What a window manager does: it tells Qt the window's new geometry. The window system speaks
-// in device pixels.
+// What a window manager does: it gives the window a new geometry (the client area's, here). The
+// window system speaks in device pixels. Offscreen it tells Qt; on Windows the size is the native
+// window's own, which comes to Qt as the system's WM_SIZE, as a player's drag does.
 void windowManagerSets(QWindow* window, QRect logical) {
     const qreal ratio = window->devicePixelRatio();
-    QWindowSystemInterface::handleGeometryChange(
-        window, QRect((QPointF(logical.topLeft()) * ratio).toPoint(),
-                      (QSizeF(logical.size()) * ratio).toSize()));
+    const QRect native((QPointF(logical.topLeft()) * ratio).toPoint(),
+                       (QSizeF(logical.size()) * ratio).toSize());
+#ifdef Q_OS_WIN
+    const auto hwnd = reinterpret_cast<HWND>(window->winId());
+    RECT outer{native.left(), native.top(), native.left() + native.width(),
+               native.top() + native.height()};
+    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)));
+    SetWindowPos(hwnd, nullptr, outer.left, outer.top, outer.right - outer.left,
+                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+#else
+    QWindowSystemInterface::handleGeometryChange(window, native);
+#endif
 }
 
 class FormTest : public testing::Test {
