@@ -42,6 +42,18 @@ set(mervane_windows_left_out
     "SavedAnswersFile.UnwritableFolderKeepsTheOldFile"
     "StartUp.UnreadableFileEndsStartUpWithTheErrorBox"
     "ShutDown.FailedSaveIsToldInAMessageBox"
+    # Wine's window system answers asynchronously: each size, place and state the program or
+    # the tests' window manager gives the native window is asked of openbox through X, and
+    # openbox's answers come later, in an order that depends on the machine's load; on Windows
+    # they are the system's at once. These pass alone, and fail when the tests run five at once
+    # (measured in 15 runs of the forms tests, five at a time): the refused width in 7 of 15
+    # (6 or 3 Resizes instead of 2, or the program's 533 px standing instead of the refusal's 600),
+    # and a maximize turned back to normal in 8 of 15 (row None) and 3 of 15 (PartlyRestored):
+    # the sizes hold, but openbox's restore of the place the window had comes after the
+    # program's, and the window ends at 320, 249 px or at top -4 px instead of 65, 25 px
+    # (Left 4800 or Top 3735 or -60 twips instead of 975 and 375).
+    "FormTest.ARefusedSizeIsNotAskedForAgain"
+    "Leftovers/MaximizeTest.AMaximizeTurnedIntoANormalWindowStaysNormal/*"
     # The worked figures of the smallest window (layoutmodel.py) are the nominal frame's, 8 x 26
     # px. Wine's frame, as Qt reports it, is 0 x 23 (the 4 px side and bottom resize borders
     # count as invisible, as on Windows 10): at 7000 twips the client area is 8 px wider, and
