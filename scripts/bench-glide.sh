@@ -42,7 +42,9 @@ perCall() { # benchmark, then the functions whose calls make one iteration
             }
             END { print sum }'
 }
-step="$(perCall BM_GlideStep 'forms::Control::setTop(float)' 'forms::Form::refresh()')"
+# The list's move is counted where it is placed in pixels: setTop itself is inlined into the
+# benchmark (the compiler knows the control's type), so a toggle on it would count nothing.
+step="$(perCall BM_GlideStep 'forms::WindowedControl::applyGeometry()' 'forms::Form::refresh()')"
 floor="$(perCall BM_RepaintFloor 'QWidget::repaint()')"
 awk -v s="$step" -v f="$floor" 'BEGIN {
     printf "glide step, instructions: %.0f against %.0f, %.2fx (goal 2x)\n", s, f, s / f }'
