@@ -1,7 +1,6 @@
 #include "window/savedlocation.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QStringList>
@@ -12,15 +11,11 @@ namespace mervane::window {
 
 namespace {
 
-QString resolved(const QString& folder) {
-    return QFileInfo(folder).canonicalFilePath();
-}
-
 QString knownFolder(const wchar_t* variable) {
     wchar_t value[MAX_PATH + 1];
     const DWORD length = GetEnvironmentVariableW(variable, value, MAX_PATH + 1);
     return length == 0 || length > MAX_PATH ? QString()
-                                            : resolved(QString::fromWCharArray(value, int(length)));
+                                            : QString::fromWCharArray(value, int(length));
 }
 
 } // namespace
@@ -46,25 +41,15 @@ bool folderIsWritable(const QString& folder) {
     return true;
 }
 
-bool isSystemProgramFolder(const QString& folder) {
-    const QString path = resolved(folder);
-    if (path.isEmpty())
-        return false;
-    static const QStringList systemFolders = [] {
-        QStringList folders;
-        for (const wchar_t* variable :
-             {L"ProgramFiles", L"ProgramFiles(x86)", L"ProgramW6432", L"SystemRoot"}) {
-            if (const QString found = knownFolder(variable); !found.isEmpty())
-                folders.append(found);
-        }
-        return folders;
-    }();
-    for (const QString& system : systemFolders) {
-        if (path.compare(system, Qt::CaseInsensitive) == 0 ||
-            path.startsWith(system + u'/', Qt::CaseInsensitive))
-            return true;
+SystemProgramFolders systemProgramFolders() {
+    SystemProgramFolders system{
+        .folders = {}, .programsInFoldersOfTheirOwn = true, .names = Qt::CaseInsensitive};
+    for (const wchar_t* variable :
+         {L"ProgramFiles", L"ProgramFiles(x86)", L"ProgramW6432", L"SystemRoot"}) {
+        if (const QString found = knownFolder(variable); !found.isEmpty())
+            system.folders.append(found);
     }
-    return false;
+    return system;
 }
 
 } // namespace mervane::window

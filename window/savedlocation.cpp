@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace mervane::window {
 
 namespace {
@@ -32,6 +34,26 @@ QString copyFile(const QString& programFolder, const QString& programName) {
 }
 
 } // namespace
+
+bool isSystemProgramFolder(const QString& folder) {
+    const QString path = resolved(folder);
+    if (path.isEmpty())
+        return false;
+    static const SystemProgramFolders system = [] {
+        SystemProgramFolders named = systemProgramFolders();
+        QStringList found;
+        for (const QString& name : named.folders) {
+            if (const QString held = resolved(name); !held.isEmpty())
+                found.append(held);
+        }
+        named.folders = found;
+        return named;
+    }();
+    return std::any_of(system.folders.begin(), system.folders.end(), [&](const QString& held) {
+        return path.compare(held, system.names) == 0 ||
+               (system.programsInFoldersOfTheirOwn && path.startsWith(held + u'/', system.names));
+    });
+}
 
 bool keepsAnswersBeside(const QString& folder) {
     return folderIsWritable(folder) && !isSystemProgramFolder(folder);

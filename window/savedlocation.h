@@ -7,6 +7,7 @@
 // unload both ask here, so answers are read from where they were written.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -26,12 +27,21 @@ QString userDataFolder();
 // list, which Windows checks only when a file is made.
 bool folderIsWritable(const QString& folder);
 
-// Whether folder is one of the folders that hold the programs every user of the machine shares,
-// compared after resolving links. POSIX: /usr/bin, /usr/games, /usr/local/bin, /usr/local/games,
-// /bin and the folder this build installs its program into. Windows: the Program Files folders
-// and the Windows folder, or a folder inside them (each program has its own there). A program
-// there is installed, whoever runs it: root or an administrator may write there, so only the place
-// can tell.
+// The folders that hold the programs every user of the machine shares, as the platform names
+// them (links not resolved). POSIX: /usr/bin, /usr/games, /usr/local/bin, /usr/local/games, /bin
+// and the folder this build installs its program into; a program sits in one of them. Windows:
+// the Program Files folders and the Windows folder; each program has a folder of its own inside
+// one, and names are compared without case.
+struct SystemProgramFolders {
+    QStringList folders;
+    bool programsInFoldersOfTheirOwn = false;
+    Qt::CaseSensitivity names = Qt::CaseSensitive;
+};
+SystemProgramFolders systemProgramFolders();
+
+// Whether folder is one of those (or, on Windows, inside one), compared after resolving links. A
+// program there is installed, whoever runs it: root or an administrator may write there, so only
+// the place can tell.
 bool isSystemProgramFolder(const QString& folder);
 
 // The default check: a writable folder that is not a system program folder.
