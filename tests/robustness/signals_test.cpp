@@ -226,10 +226,11 @@ protected:
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
-    void startIdle(QProcess& process) {
+    void startIdle(QProcess& process) { startIdle(process, program()); }
+    void startIdle(QProcess& process, const QString& executable) {
         process.setWorkingDirectory(m_dir.path());
         process.setProcessEnvironment(m_environment);
-        process.start(program(), {});
+        process.start(executable, {});
         ASSERT_TRUE(process.waitForStarted(10'000));
         ASSERT_TRUE(waitUntilIdle(process.processId())) << "the program never settled";
     }
@@ -512,11 +513,9 @@ TEST_F(ProgramRun, RenamedFolderSavesToTheCopysOwnFile) {
     const QString renamed = m_dir.filePath(QStringLiteral("renamed"));
     {
         QProcess process;
-        process.setWorkingDirectory(m_dir.path());
-        process.setProcessEnvironment(m_environment);
-        process.start(folder + QStringLiteral("/mervane"), {});
-        ASSERT_TRUE(process.waitForStarted(10'000));
-        ASSERT_TRUE(waitUntilIdle(process.processId()));
+        startIdle(process, folder + QStringLiteral("/mervane"));
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(QDir().rename(folder, renamed));
         stop(process);
         const QString log = QString::fromLocal8Bit(process.readAllStandardError());
@@ -533,11 +532,9 @@ TEST_F(ProgramRun, RenamedFolderSavesToTheCopysOwnFile) {
     // saves beside it.
     ASSERT_TRUE(QDir().rename(renamed, folder));
     QProcess process;
-    process.setWorkingDirectory(m_dir.path());
-    process.setProcessEnvironment(m_environment);
-    process.start(folder + QStringLiteral("/mervane"), {});
-    ASSERT_TRUE(process.waitForStarted(10'000));
-    ASSERT_TRUE(waitUntilIdle(process.processId()));
+    startIdle(process, folder + QStringLiteral("/mervane"));
+    if (HasFatalFailure())
+        return;
     stop(process);
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_EQ(readBytes(folder + QStringLiteral("/mervane.REP")), fileOf(titles));
