@@ -16,6 +16,8 @@
 #   work-folder (default: a temporary one) holds the Wine prefix and the logs; it is emptied first.
 # MERVANE_CHECK_DISPLAY sets the X display number for Xvfb (default: the first free one).
 set -euo pipefail
+# shellcheck source=scripts/xwindow.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xwindow.sh"
 zip_file="$(realpath "$1")"
 setup_file="$(realpath "$2")"
 name=windows-package
@@ -83,7 +85,7 @@ play() { # windows-path step...
     shift
     wine "$program" >>"$work/program.log" 2>&1 &
     program_pid=$!
-    window="$(timeout 60 xdotool search --sync --onlyvisible --name '^Mervane$' | head -n 1)" ||
+    window="$(wait_for_window Mervane 60)" ||
         fail "the window of $program did not appear"
     xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
     sleep 1
@@ -94,7 +96,7 @@ play() { # windows-path step...
         esac
     done
     sleep 0.5
-    wmctrl -c Mervane || fail "wmctrl could not close the window"
+    close_window Mervane || fail "wmctrl could not close the window"
     for _ in $(seq 200); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$program_pid" 2>/dev/null && fail "$program still runs 20 s after its window was closed"
     wait "$program_pid" || status=$?

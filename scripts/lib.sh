@@ -3,6 +3,9 @@
 # with every process started into `pids`, the quiz's titles, and a virtual X display with a
 # window manager. Sourced; the script sets `here` (the repository root) first.
 
+# shellcheck source=scripts/xwindow.sh
+source "$here/scripts/xwindow.sh"
+
 # Makes $work, a fresh folder, and on exit stops the processes in `pids`, the last started first,
 # then removes the folder. A script with more to stop first defines `before_cleanup`.
 work="$(mktemp -d)"

@@ -41,7 +41,7 @@ start_x_on "$display"
 
 (cd "$work" && DISPLAY="$display" QT_QPA_PLATFORM=xcb exec ./mervane) >"$work/mervane.log" 2>&1 &
 pids+=($!)
-DISPLAY="$display" timeout 20 xdotool search --sync --onlyvisible --name '^Mervane$' >/dev/null
+DISPLAY="$display" wait_for_window Mervane 20 >/dev/null
 sleep 1.5
 
 mkdir -p "$(dirname "$out")"

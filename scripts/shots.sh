@@ -36,7 +36,7 @@ shot() {
     fi
     (cd "$copy" && DISPLAY="$display" QT_QPA_PLATFORM=xcb exec ./mervane) >"$copy/log" 2>&1 &
     local pid=$!
-    x timeout 20 xdotool search --sync --onlyvisible --name '^Mervane$' >/dev/null
+    x wait_for_window Mervane 20 >/dev/null
     sleep 1
     for step in "$@"; do
         case "$step" in

@@ -2,6 +2,9 @@
 # into `pids`, a failure that shows the program's output, and the window's outer geometry read
 # from outside. Sourced; the script sets `name` (the prefix of its messages) first.
 
+# shellcheck source=scripts/xwindow.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xwindow.sh"
+
 work="$(mktemp -d)"
 pids=()
 # The program's lock and socket, and any answers it saves in its data folder, stay in folders of
@@ -78,7 +81,7 @@ start_program() {
     (cd "$work/program" && exec ./mervane) >>"$work/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
-    window="$(timeout 60 xdotool search --sync --onlyvisible --name '^Mervane$' | head -n 1)" ||
+    window="$(wait_for_window Mervane 60)" ||
         fail "the window did not appear"
 }
 

@@ -42,8 +42,8 @@ if [ "$sanitized" != sanitized ]; then
     prlimit --pid "$program_pid" --nofile="$lowest:$lowest" || fail "prlimit refused"
 fi
 
-wmctrl -c "$expected" || fail "wmctrl could not close the window"
-box="$(timeout 10 xdotool search --sync --onlyvisible --name '^Mervane$' | head -n 1)" ||
+close_window "$expected" || fail "wmctrl could not close the window"
+box="$(wait_for_window Mervane 10)" ||
     fail "no message box appeared"
 # Painted: the box's own pixels show its text and buttons, not a blank window.
 colours=0

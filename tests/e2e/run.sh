@@ -35,7 +35,7 @@ start_active() {
 
 # Closes the window the way the window manager's close button does and waits for the program.
 close_program() {
-    wmctrl -c Mervane || fail "wmctrl could not close the window"
+    close_window Mervane || fail "wmctrl could not close the window"
     local status=0
     for _ in $(seq 300); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 30 s after its window was closed"
@@ -94,7 +94,7 @@ echo "e2e: maximize turned into the centred default window; answers kept"
 start_active
 xdotool windowminimize --sync "$window" || fail "xdotool could not minimize the window"
 (cd "$work/program" && timeout 20 ./mervane) >>"$work/program.log" 2>&1 || fail "the second start failed"
-timeout 10 xdotool search --sync --onlyvisible --name '^Mervane$' >/dev/null ||
+wait_for_window Mervane 10 >/dev/null ||
     fail "the second start did not bring the window back"
 [ "$(xdotool search --onlyvisible --name '^Mervane$' | wc -l)" -eq 1 ] || fail "a second window opened"
 echo "e2e: a second start brought the open window back"
