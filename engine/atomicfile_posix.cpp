@@ -178,25 +178,35 @@ private:
         const int unnamed = checked(FileStep::Create, [&] {
             return ::open(m_folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         });
-        const bool named = unnamed < 0;
-        if (named && !unnamedUnsupported(errno))
+        if (unnamed < 0 && !unnamedUnsupported(errno))
             return false;
-        Descriptor file(named ? createNamed() : unnamed);
-        if (file.get() < 0)
-            return false;
+        if (unnamed >= 0) {
+            Descriptor file(unnamed);
+            if (!fill(file.get(), bytes))
+                return false;
+            if (link(file.get()))
+                return closeFile(file);
+            // The open file is named through /proc, which a chroot or a sandbox may not have:
+            // the data is written again into a file named from the start. Closed first, so
+            // that one descriptor is still enough.
+            if (errno != ENOENT)
+                return false;
+        }
+        Descriptor file(createNamed());
+        return file.get() >= 0 && fill(file.get(), bytes) && closeFile(file);
+    }
+
+    // The data written and on the disk.
+    bool fill(int fd, QByteArrayView bytes) const {
         // The new file keeps the old one's permissions (a file the player made private stays so).
         if (m_target.exists)
-            ::fchmod(file.get(), m_target.mode);
-        if (!writeAll(file.get(), bytes))
-            return false;
-        if (checked(FileStep::Sync, [&] { return ::fdatasync(file.get()); }) != 0)
-            return false;
-        if (!named && !link(file.get()))
-            return false;
-        // A close can report a write the disk failed late (NFS, some USB sticks).
-        if (checked(FileStep::Close, [&] { return ::close(file.release()); }) != 0)
-            return false;
-        return true;
+            ::fchmod(fd, m_target.mode);
+        return writeAll(fd, bytes) && checked(FileStep::Sync, [&] { return ::fdatasync(fd); }) == 0;
+    }
+
+    // A close can report a write the disk failed late (NFS, some USB sticks).
+    static bool closeFile(Descriptor& file) {
+        return checked(FileStep::Close, [&] { return ::close(file.release()); }) == 0;
     }
 
     // O_TMPFILE is missing from this kernel or this file system.

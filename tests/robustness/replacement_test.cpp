@@ -148,6 +148,32 @@ TEST_F(FaultyDisk, NamedTemporaryIsRemovedOnFailure) {
     EXPECT_EQ(entries(), QStringList{QStringLiteral("mervane.REP")});
 }
 
+// Where an open file cannot be named through /proc (a chroot or a sandbox without it), the data
+// goes into a named temporary instead: the save succeeds and leaves nothing behind. Where the
+// folder itself has gone, the save fails with its reason.
+TEST_F(FaultyDisk, WithoutProcTheSaveGoesThroughANamedTemporary) {
+    writeBytes(path(), Old);
+    m_failing = FileStep::Link;
+    m_error = ENOENT;
+    ASSERT_TRUE(writeSavedAnswers(path(), someAnswers()));
+    EXPECT_EQ(readBytes(path()), someAnswersFile());
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("mervane.REP")});
+    EXPECT_EQ(m_steps.count(FileStep::Create), 2);
+    EXPECT_EQ(m_steps.count(FileStep::Sync), 2) << "the named temporary is synced too";
+
+    int creates = 0;
+    setFileFaultForTesting([&creates](FileStep step) {
+        if (step == FileStep::Link)
+            return ENOENT;
+        return step == FileStep::Create && creates++ == 1 ? ENOENT : 0;
+    });
+    const FileWrite gone = writeSavedAnswers(path(), someAnswers());
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(gone.error, ENOENT);
+    EXPECT_EQ(readBytes(path()), someAnswersFile()) << "the file saved before is kept";
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("mervane.REP")});
+}
+
 // The new file keeps the permissions of the one it replaces.
 TEST_F(FaultyDisk, KeepsThePermissions) {
     writeBytes(path(), Old);
