@@ -7,8 +7,8 @@
 #      for Windows against that Qt;
 #   4. lays out the program as it ships: build-windows/mervane/ holds mervane.exe with exactly the
 #      DLLs and plugins it loads (Qt Core, Gui and Widgets, the windows platform plugin, the
-#      Windows styles, the MinGW runtime), all stripped. The zip and the installer package that
-#      folder as it is.
+#      Windows styles, the MinGW runtime), all stripped, and Qt's French texts. The zip and the
+#      installer package that folder as it is.
 # Usage: scripts/build-windows.sh [--qt-only]
 #   --qt-only  stop after step 2 (the cache's Qt, for whoever builds more against it).
 # MERVANE_JOBS sets the program's compile jobs (default: one per processor), MERVANE_QT_JOBS Qt's
@@ -35,7 +35,8 @@ apt_get() {
 
 install_packages() {
     local wanted=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis cmake
-        ninja-build qt6-base-dev qt6-base-dev-tools qt6-base-private-dev dpkg-dev xz-utils)
+        ninja-build qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-translations-l10n
+        dpkg-dev xz-utils)
     local missing=() p
     for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -154,6 +155,11 @@ lay_out() {
     # native look (the dialogs, the failed-save box) before the program's own styles apply.
     cp "$mervane_qt_prefix/plugins/platforms/qwindows.dll" "$folder/platforms/"
     cp "$mervane_qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
+    # Qt's own texts (a field's context menu: "Cop&ier", "Co&ller") in French, as on Linux. Qt
+    # finds its translations in translations\ beside its DLLs; the catalogue is the same on every
+    # platform of this Qt version, so Debian's is taken.
+    mkdir -p "$folder/translations"
+    cp /usr/share/qt6/translations/qtbase_fr.qm "$folder/translations/"
     local pending=("$folder/mervane.exe" "$folder/platforms/qwindows.dll"
         "$folder/styles/qwindowsvistastyle.dll")
     while ((${#pending[@]})); do

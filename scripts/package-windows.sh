@@ -35,7 +35,10 @@ cp -r "$program" "$stage"
 find "$stage" -name '*.REP' -delete
 crlf() { sed 's/\r$//; s/$/\r/' "$@"; }
 crlf "$here/LICENSE" >"$stage/LICENSE.txt"
-crlf "$here/package/windows/third-party.txt" /usr/share/common-licenses/LGPL-3 >"$stage/THIRD-PARTY.txt"
+# The notices, then the licences' texts they name: the LGPL, then the GPL it builds on.
+rule="$(printf '%.0s-' {1..96})"
+crlf "$here/package/windows/third-party.txt" /usr/share/common-licenses/LGPL-3 \
+    <(printf '\n%s\n\n' "$rule") /usr/share/common-licenses/GPL-3 >"$stage/THIRD-PARTY.txt"
 # The same bytes from the same sources, whenever they are packaged.
 stamp="$(git -C "$here" log -1 --format=%ct 2>/dev/null || echo 1767225600)"
 find "$stage" -exec touch -h -d "@$stamp" {} +

@@ -243,6 +243,7 @@ def play(session, laid_out, code_for_one):
           "leaving the second field judged it (a wrong answer's verdict)")
     check(re.search(r"(?<!\d)1\s*/?\s*30\b", text) is not None, "the count still reads 1 / 30")
 
+    field_menu(session, window)
     wheel(session, window)
     site_link(session, window)
     second_start(session, exe, window)
@@ -309,6 +310,35 @@ def wheel(session, window):
     back = gray_rows(screenshot(session, window, "wheel-back")[0], strip)
     shift, _ = vertical_shift(before, back)
     check(shift == 0, "one notch the other way brought it back")
+
+
+def field_menu(session, window):
+    """A right click on the first field opens Qt's own menu for it, in French as on Linux."""
+    x, y, _, _ = geometry(window)
+    shot, _ = screenshot(session, window, "before-menu")
+    title = find_word(ocr_words(shot), "Tontons")
+    check(title is not None, "the first answer is on screen")
+    pointer = (x + title[1] + title[3] // 2, y + title[2] + title[4] // 2)
+    run("xdotool", "mousemove", *map(str, pointer))
+    run("xdotool", "click", "1")
+    # Selected, the text can be cut and copied: those entries are drawn in black, not greyed.
+    run("xdotool", "key", "ctrl+a")
+    run("xdotool", "click", "3")
+    time.sleep(1)
+    # The menu is a window of its own, below and right of the pointer: the screen there is read
+    # as one block of text (the window's own words around it would drown its entries).
+    shot = os.path.join(session.work, "field-menu.png")
+    run("import", "-window", "root", shot)
+    menu = f"{shot}.menu.png"
+    run("convert", shot, "-crop", f"320x260+{pointer[0]}+{pointer[1] - 10}", "+repage",
+        "-colorspace", "gray", "-resize", "300%", "-threshold", "40%", menu)
+    text = " ".join(run("tesseract", menu, "-", "-l", "fra", "--psm", "6").stdout.split())
+    run("xdotool", "key", "Escape")
+    time.sleep(0.5)
+    check(re.search(r"\bCouper\b", text) and re.search(r"\bCopier\b", text),
+          "the field's menu offers Couper and Copier", text)
+    check(not re.search(r"\b(Cut|Copy|Paste|Select All)\b", text),
+          "no entry of the field's menu is in English", text)
 
 
 def site_link(session, window):
