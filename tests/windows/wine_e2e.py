@@ -324,17 +324,27 @@ def field_menu(session, window):
     # Selected, the text can be cut and copied: those entries are drawn in black, not greyed.
     run("xdotool", "key", "ctrl+a")
     run("xdotool", "click", "3")
-    time.sleep(1)
+
     # The menu is a window of its own, below and right of the pointer: the screen there is read
     # as one block of text (the window's own words around it would drown its entries).
     shot = os.path.join(session.work, "field-menu.png")
-    run("import", "-window", "root", shot)
-    menu = f"{shot}.menu.png"
-    run("convert", shot, "-crop", f"320x260+{pointer[0]}+{pointer[1] - 10}", "+repage",
-        "-colorspace", "gray", "-resize", "300%", "-threshold", "40%", menu)
-    text = " ".join(run("tesseract", menu, "-", "-l", "fra", "--psm", "6").stdout.split())
+    entries = r"\b(Couper|Copier|Cut|Copy)\b"
+
+    def menu_text():
+        run("import", "-window", "root", shot)
+        menu = f"{shot}.menu.png"
+        run("convert", shot, "-crop", f"320x260+{pointer[0]}+{pointer[1] - 10}", "+repage",
+            "-colorspace", "gray", "-resize", "300%", "-threshold", "40%", menu)
+        return " ".join(run("tesseract", menu, "-", "-l", "fra", "--psm", "6").stdout.split())
+
+    def menu_shown():
+        text = menu_text()
+        return text if re.search(entries, text) else None
+
+    text = wait_for("the field's menu", menu_shown, timeout=30, step=0.5)
     run("xdotool", "key", "Escape")
-    time.sleep(0.5)
+    wait_for("the field's menu to close", lambda: not re.search(entries, menu_text()), timeout=30,
+             step=0.5)
     check(re.search(r"\bCouper\b", text) and re.search(r"\bCopier\b", text),
           "the field's menu offers Couper and Copier", text)
     check(not re.search(r"\b(Cut|Copy|Paste|Select All)\b", text),
