@@ -7,11 +7,12 @@
 // unloaded (its answers saved), within the few seconds the system grants.
 
 #include "app/signals.h"
+#include "window/messageline.h"
+#include "window/savefailure.h"
 
 #include <QWinEventNotifier>
 
 #include <atomic>
-#include <cstdio>
 
 #include <windows.h>
 
@@ -53,25 +54,11 @@ BOOL WINAPI relayControlEvent(DWORD type) {
     }
     // A stop must end the program even when its event loop never comes back to it.
     if (WaitForSingleObject(unloaded, StopGraceMs) == WAIT_TIMEOUT) {
-        std::fputs("mervane: le programme ne répondait plus à la demande d'arrêt ; il s'arrête "
-                   "avec les réponses enregistrées jusque-là.\n",
-                   stderr);
-        std::fflush(stderr);
+        window::logLine(QStringLiteral("le programme ne répondait plus à la demande d'arrêt ; il "
+                                       "s'arrête avec les réponses enregistrées jusque-là."));
         ExitProcess(1);
     }
     return TRUE;
-}
-
-// Started from a console, the program writes its messages there, unless they already go
-// somewhere (redirected, or handed down by a parent that is not a console).
-void attachToParentConsole() {
-    if (!AttachConsole(ATTACH_PARENT_PROCESS))
-        return;
-    const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
-    if (err == nullptr || err == INVALID_HANDLE_VALUE) {
-        [[maybe_unused]] FILE* reopened = std::freopen("CONOUT$", "w", stderr);
-        [[maybe_unused]] FILE* reopenedOut = std::freopen("CONOUT$", "w", stdout);
-    }
 }
 
 } // namespace
@@ -85,7 +72,7 @@ SignalRelay::SignalRelay(std::function<void(int)> onSignal, QObject* parent)
     if (stopArrived == nullptr || unloaded == nullptr)
         return; // the events keep their default action and end the program as they always did
     ResetEvent(unloaded);
-    attachToParentConsole();
+    window::joinParentConsole();
     auto* notifier = new QWinEventNotifier(stopArrived, this);
     connect(notifier, &QWinEventNotifier::activated, this, &SignalRelay::readSignals);
     m_notifier = notifier;

@@ -1,9 +1,9 @@
 #include "window/savefailure.h"
 
+#include "window/messageline.h"
+
 #include <QCoreApplication>
 #include <QDir>
-
-#include <cstdio>
 
 namespace mervane::window {
 
@@ -17,9 +17,8 @@ QString failedSaveMessage(const QString& path, int error) {
 
 void logLine(const QString& line) {
     const QString name = QCoreApplication::applicationName();
-    std::fprintf(stderr, "%s: %s\n", qPrintable(name.isEmpty() ? QStringLiteral("mervane") : name),
-                 line.toLocal8Bit().constData());
-    std::fflush(stderr);
+    writeMessageLine((name.isEmpty() ? QStringLiteral("mervane") : name) + QStringLiteral(": ") +
+                     line);
 }
 
 } // namespace mervane::window
