@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -208,6 +209,19 @@ CallResult callListener(const QString& path, int waitMs) {
     return got == ssize_t(sizeof bytes) && std::memcmp(bytes, Answer, sizeof bytes) == 0
                ? CallResult::Answered
                : CallResult::Failed;
+}
+
+bool descriptorsFree(int count) {
+    std::vector<int> opened;
+    for (int i = 0; i < count; ++i) {
+        const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            break;
+        opened.push_back(fd);
+    }
+    for (const int fd : opened)
+        ::close(fd);
+    return int(opened.size()) == count;
 }
 
 } // namespace mervane::app

@@ -62,4 +62,8 @@ enum class CallResult {
 // for its answer.
 CallResult callListener(const QString& path, int waitMs);
 
+// Whether count more descriptors can be opened now, probed by opening them: a program at its
+// descriptor limit has fewer. Always true on Windows, whose handles have no such limit.
+bool descriptorsFree(int count);
+
 } // namespace mervane::app

@@ -220,4 +220,8 @@ CallResult callListener(const QString& path, int waitMs) {
     return result;
 }
 
+bool descriptorsFree(int) {
+    return true;
+}
+
 } // namespace mervane::app

@@ -39,6 +39,14 @@ int main(int argc, char** argv) {
     options.closing = [&instance] {
         instance.stopListening();
     };
+    // While the player is asked what to do with answers that closing could not save, a second
+    // start brings the question forward.
+    options.askingAfterFailedSave = [&instance](bool asking) {
+        if (asking)
+            instance.resumeListening();
+        else
+            instance.stopListening();
+    };
     mervane::window::FrmTalbry form(std::move(options));
     instance.onRaiseRequest([&form] { mervane::app::raiseWindow(form); });
 

@@ -1,5 +1,6 @@
 #include "app/singleinstance.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -35,6 +36,10 @@ QString instanceName(const QString& answersPath) {
 // waits for the answer once connected.
 constexpr int ConnectAttempts = 30;
 constexpr int AnswerWaitMs = 3000;
+// What listening takes (its socket and the spare kept for a caller), and what is left free
+// besides for a message box that is on the screen.
+constexpr int ListenerDescriptors = 2;
+constexpr int BoxDescriptors = 4;
 
 } // namespace
 
@@ -50,10 +55,8 @@ SingleInstance::SingleInstance(const QString& answersPath)
     m_lock = std::make_unique<InstanceLock>(lockPath);
     switch (m_lock->state()) {
     case InstanceLock::State::Held:
-        if (!m_listener.listen(socketPath()))
-            window::logLine(QStringLiteral("une seconde fenêtre ne pourra pas ramener celle-ci "
-                                           "au premier plan (%1).")
-                                .arg(m_listener.errorString()));
+        m_listens = true;
+        listen();
         return;
     case InstanceLock::State::HeldElsewhere:
         m_first = false;
@@ -95,6 +98,27 @@ void SingleInstance::onRaiseRequest(std::function<void()> raise) {
     m_listener.onCall(std::move(raise));
 }
 
+void SingleInstance::resumeListening() {
+    if (!m_listens)
+        return;
+    // What closing gave back is taken again only where plenty is left besides: at the descriptor
+    // limit the box needs what remains (each new picture of it comes from the X server as a
+    // shared-memory descriptor), and a stuck box would cost the answers.
+    if (!descriptorsFree(ListenerDescriptors + BoxDescriptors)) {
+        window::logLine(QStringLiteral("trop peu de descripteurs libres : une seconde fenêtre ne "
+                                       "ramènera pas la question au premier plan."));
+        return;
+    }
+    listen();
+}
+
+void SingleInstance::listen() {
+    if (!m_listener.listen(socketPath()))
+        window::logLine(QStringLiteral("une seconde fenêtre ne pourra pas ramener celle-ci au "
+                                       "premier plan (%1).")
+                            .arg(m_listener.errorString()));
+}
+
 QString SingleInstance::socketPath() const {
     return QDir(m_folder).filePath(m_name);
 }
@@ -133,6 +157,12 @@ void raiseWindow(forms::Form& form) {
     window->show();
     window->raise();
     window->activateWindow();
+    // A box the window waits on (the question after a failed save at closing) comes on top: it
+    // is what the player has to answer.
+    if (QWidget* box = QApplication::activeModalWidget(); box != nullptr && box != window) {
+        box->raise();
+        box->activateWindow();
+    }
 }
 
 } // namespace mervane::app

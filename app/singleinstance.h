@@ -41,15 +41,21 @@ public:
     // For the first run, once its window closes: no more calls, and the socket's descriptors
     // given back for the closing save and its box. The lock stays held to the end.
     void stopListening() { m_listener.close(); }
+    // For the first run, while the player is asked what to do with answers a closing save could
+    // not keep: calls are taken again, so that a later start brings the question forward.
+    // Nothing when it never listened.
+    void resumeListening();
 
 private:
     QString socketPath() const; // where the first run listens
+    void listen();              // says in the log when it cannot
 
     QString m_name;
     QString m_folder; // where the lock and the socket are; empty when there is none
     std::unique_ptr<InstanceLock> m_lock;
     LocalListener m_listener;
     bool m_first = true;
+    bool m_listens = false; // this run holds the lock and listens while its window is open
     QString m_refusal;
 };
 

@@ -59,6 +59,10 @@ struct FrmTalbryOptions {
     // holds only while it runs, so that at its descriptor limit the save and its box still can
     // open what they need.
     std::function<void()> closing = {};
+    // Called with true once the player is being asked what to do with answers the closing save
+    // could not keep (the question is on the screen), with false as the question goes: in
+    // between, what closing gave back may be taken again.
+    std::function<void(bool asking)> askingAfterFailedSave = {};
 };
 
 class FrmTalbry : public forms::Form {
@@ -168,6 +172,7 @@ private:
     void saveInBackground(const QStringList& answers);
     void showBackgroundSaveFailed(bool failed);
     bool saveAskingThePlayer(const QStringList& answers);
+    FailedSaveChoice askAfterFailedSave(const FailedSave& failure);
     bool saveUnattended(const QStringList& answers);
 
     const SaveLocations& saveLocations() const;

@@ -3,12 +3,16 @@
 #include "window/frmtalbry.h"
 
 #include "engine/savedanswers.h"
+#include "forms/commands.h"
 #include "forms/msgbox.h"
 #include "window/design.h"
 #include "window/savefailure.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <memory>
+#include <utility>
 
 namespace mervane::window {
 
@@ -107,9 +111,7 @@ bool FrmTalbry::saveAskingThePlayer(const QStringList& answers) {
         if (result)
             return true;
         const FailedSave failure{path, result.error, otherThan(path, instead)};
-        const FailedSaveChoice choice = m_options.askAfterFailedSave
-                                            ? m_options.askAfterFailedSave(failure)
-                                            : askInMessageBox(*this, failure);
+        const FailedSaveChoice choice = askAfterFailedSave(failure);
         // Told to stop while the player was asked: the box is gone, and nobody is left to ask.
         if (!m_attended)
             return saveUnattended(answers);
@@ -127,6 +129,24 @@ bool FrmTalbry::saveAskingThePlayer(const QStringList& answers) {
             return false;
         }
     }
+}
+
+FailedSaveChoice FrmTalbry::askAfterFailedSave(const FailedSave& failure) {
+    const auto& asking = m_options.askingAfterFailedSave;
+    // Told once the question is up: the loop that waits for the answer runs this first, after
+    // the question is shown. A question answered before its loop ran is not told at all.
+    auto askedNow = std::make_shared<bool>(false);
+    if (asking)
+        forms::later(*this, [&asking, askedNow] {
+            if (!std::exchange(*askedNow, true))
+                asking(true);
+        });
+    const FailedSaveChoice choice = m_options.askAfterFailedSave
+                                        ? m_options.askAfterFailedSave(failure)
+                                        : askInMessageBox(*this, failure);
+    if (std::exchange(*askedNow, true) && asking)
+        asking(false);
+    return choice;
 }
 
 bool FrmTalbry::saveUnattended(const QStringList& answers) {

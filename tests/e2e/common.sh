@@ -139,3 +139,26 @@ maximize_and_wait() {
     xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED && fail "the window stayed maximized"
     return 0
 }
+
+# Starts the program $1 from a copy whose answers file is a folder, so that every save fails, and
+# judges an answer: the save that follows fails.
+start_with_failing_saves() {
+    copy_program "$1"
+    mkdir "$work/program/mervane.REP"
+    start_program
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    sleep 0.5
+    xdotool type --delay 30 "pas sauvegardé"
+    xdotool key Return
+}
+
+# Answers the failed save's question $1 with its third button, "Quitter sans enregistrer" (two
+# Tabs from the default one, then Space), and checks that the program ends with status 1.
+quit_without_saving() {
+    xdotool key --window "$1" Tab Tab space
+    for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 5 s after quitting without saving"
+    local status=0
+    wait "$program_pid" || status=$?
+    [ "$status" -eq 1 ] || fail "quitting without saving ended with status $status, not 1"
+}

@@ -15,15 +15,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 start_x_with_openbox 1280 1024
 
-copy_program "$program"
-# A folder in the answers file's place: every save fails.
-mkdir "$work/program/mervane.REP"
-
-start_program
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-sleep 0.5
-xdotool type --delay 30 "pas sauvegardé"
-xdotool key Return
+start_with_failing_saves "$program"
 
 # The title as the window manager has it: the program's name once, not "… — Mervane" added again.
 expected="Réponses non enregistrées — Mervane"
@@ -54,14 +46,8 @@ for _ in $(seq 50); do
 done
 [ "$colours" -gt 20 ] || fail "the message box did not paint ($colours colours)"
 
-# The third button, "Quitter sans enregistrer": two Tabs from the default one, then Space.
 xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
-xdotool key --window "$box" Tab Tab space
-for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 5 s after quitting without saving"
-status=0
-wait "$program_pid" || status=$?
-[ "$status" -eq 1 ] || fail "quitting without saving ended with status $status, not 1"
+quit_without_saving "$box"
 grep -q "Le joueur a choisi de quitter sans enregistrer" "$work/program.log" ||
     fail "the log does not say the player quit without saving"
 echo "$name: OK"

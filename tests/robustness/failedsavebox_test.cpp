@@ -169,6 +169,36 @@ TEST_P(FailedSaveBox, AnswersAsThePlayerChose) {
     }
 }
 
+// While the box is on the screen the program is told that the player is being asked, and told
+// again before the save is tried once more: what closing gave back (the one-window guard's
+// socket) is taken again only while the player decides, never during a save.
+TEST_F(ProgramTest, IsToldWhileThePlayerIsAskedAndNotDuringASave) {
+    const QString beside = savedPath();
+    QStringList steps;
+    m_writer = [&](const QString& path, const QStringList& answers) {
+        steps.append(QStringLiteral("save"));
+        return path == beside ? testsupport::saveCutOff(path, answers, 0)
+                              : writeSavedAnswers(path, answers);
+    };
+    m_asking = [&](bool asking) {
+        const QWidget* box = QApplication::activeModalWidget();
+        const bool boxShown = qobject_cast<const QMessageBox*>(box) != nullptr && box->isVisible();
+        steps.append(asking ? (boxShown ? QStringLiteral("asked, box shown")
+                                        : QStringLiteral("asked, no box"))
+                            : QStringLiteral("answered"));
+    };
+    m_realBox = true;
+    start();
+    m_window->Txt(2).setText(QStringLiteral("typed before closing"));
+
+    Player player({Answer::Escape, Answer::ClickQuit});
+    close();
+
+    EXPECT_EQ(steps, (QStringList{"save", "asked, box shown", "answered", "save",
+                                  "asked, box shown", "answered"}));
+    EXPECT_EQ(player.boxesSeen(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Keys, FailedSaveBox,
     ::testing::Values(

@@ -39,9 +39,8 @@ window::FrmTalbry& ProgramTest::start(const QString& folder) {
         .screenSize = QSizeF(15360, 11520),
         .writeAnswers = m_writer,
         .askAfterFailedSave = m_realBox ? window::FailedSaveQuestion{} : std::move(ask),
-        .fatal = [this](const QString& message) {
-            m_fatalMessages.append(message);
-        }});
+        .fatal = [this](const QString& message) { m_fatalMessages.append(message); },
+        .askingAfterFailedSave = m_asking});
     m_window->loadAndShow();
     return *m_window;
 }

@@ -57,6 +57,8 @@ protected:
     std::function<void()> m_whileAsked;
     // The window's own message box asks instead (m_asked and m_choices then go unused).
     bool m_realBox = false;
+    // Told when the player starts and stops being asked (empty: nothing is told).
+    std::function<void(bool asking)> m_asking;
 
 private:
     QByteArray m_oldDataHome;
