@@ -54,12 +54,6 @@ set(mervane_windows_left_out
     # (Left 4800 or Top 3735 or -60 twips instead of 975 and 375).
     "FormTest.ARefusedSizeIsNotAskedForAgain"
     "Leftovers/MaximizeTest.AMaximizeTurnedIntoANormalWindowStaysNormal/*"
-    # The worked figures of the smallest window (layoutmodel.py) are the nominal frame's, 8 x 26
-    # px. Wine's frame, as Qt reports it, is 0 x 23 (the 4 px side and bottom resize borders
-    # count as invisible, as on Windows 10): at 7000 twips the client area is 8 px wider, and
-    # dialogue line 18 wraps to 10 lines, not 11 (every band below it moves up 195 twips). The
-    # start size's figures hold under Wine and run.
-    "Sizes/ShippedLayoutAt.MatchesTheWorkedFigures/Smallest"
 )
 list(JOIN mervane_windows_left_out ":" left_out)
 

@@ -4,6 +4,7 @@
 
 #include "engine/numeric.h"
 #include "forms/fonts.h"
+#include "forms/twips.h"
 #include "window/layout.h"
 
 #include "tests/support/qtprinters.h"
@@ -12,6 +13,8 @@
 #include <QFontInfo>
 
 #include <array>
+#include <cmath>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -350,6 +353,10 @@ struct ShippedLayout {
     std::array<float, LineCount> lineTops;
     float panel;
     qint16 maximum;
+    // The frame's left and right sides together, in twips, for a row whose wraps depend on the
+    // client area's width; empty: any frame. Windows 10 (and Wine) count the side borders as
+    // invisible: no sides, and a client area 120 twips (8 px) wider than the nominal frame's.
+    std::optional<float> frameSides = std::nullopt;
     friend void PrintTo(const ShippedLayout& row, std::ostream* out) { *out << row.name; }
 };
 
@@ -372,6 +379,14 @@ TEST_P(ShippedLayoutAt, MatchesTheWorkedFigures) {
     w.setHeight(c.H);
     ASSERT_FLOAT_EQ(w.width(), c.W);
     ASSERT_FLOAT_EQ(w.height(), c.H);
+    if (c.frameSides) {
+        const float sides =
+            c.W - float(forms::toTwips(w.window()->width(), forms::logicalDpi(w.window())));
+        // Within a pixel: the client area is whole pixels of a width in twips.
+        if (std::abs(sides - *c.frameSides) >= 15)
+            GTEST_SKIP() << "worked for a frame whose sides take " << *c.frameSides
+                         << " twips; this one's take " << sides;
+    }
     const float V = c.W - 585;
     for (int l = 1; l <= LineCount; ++l) {
         const size_t i = static_cast<size_t>(l - 1);
@@ -439,5 +454,30 @@ INSTANTIATE_TEST_SUITE_P(
                        13350, 14865, 15285, 15510, 15735, 16080, 16815, 17550, 17895, 18240, 19170,
                        19905, 20445, 20985, 22110, 22455, 22680, 23100, 24225, 24960, 26280, 26625},
                       27945,
-                      27375}),
+                      27375,
+                      120},
+        // The client area 8 px wider: dialogue line 18 wraps to 10 lines, not 11, and line 21
+        // to one, not two.
+        ShippedLayout{"SmallestWithoutSideBorders",
+                      7000,
+                      1890,
+                      {8, 1, 1, 2, 1, 1, 1, 2, 2, 3, 2, 1, 1, 2, 2, 1, 3, 10, 3, 2, 1, 4,
+                       7, 2, 1, 1, 1, 3, 3, 1, 1, 4, 3, 2, 2, 5, 1, 1, 2, 5,  3, 6, 1, 6},
+                      {{{150, 1680, 892.5},     {1860, 540, 2032.5},    {2430, 1605, 3135},
+                        {4065, 510, 4222.5},    {4605, 705, 4860},      {5340, 510, 5497.5},
+                        {5880, 1380, 6472.5},   {7290, 930, 7657.5},    {8250, 2070, 9187.5},
+                        {10350, 705, 10605},    {11085, 510, 11242.5},  {11625, 315, 11685},
+                        {11970, 900, 12322.5},  {12900, 1485, 13545},   {14415, 1185, 14910},
+                        {15630, 705, 15885},    {16365, 705, 16620},    {17100, 315, 17160},
+                        {17445, 315, 17505},    {17790, 900, 18142.5},  {18720, 705, 18975},
+                        {19455, 510, 19612.5},  {19995, 510, 20152.5},  {20535, 1095, 20985},
+                        {21660, 315, 21720},    {22005, 1740, 22777.5}, {23775, 705, 24030},
+                        {24510, 1290, 25057.5}, {25830, 315, 25890},    {26175, 1290, 26722.5}}},
+                      {210,   1920,  2145,  2490,  2910,  3135,  3360,  3585,  4125,  4665,  5400,
+                       5940,  6165,  6390,  6810,  7350,  7575,  8310,  10410, 11145, 11685, 12030,
+                       12960, 14475, 14895, 15120, 15345, 15690, 16425, 17160, 17505, 17850, 18780,
+                       19515, 20055, 20595, 21720, 22065, 22290, 22710, 23835, 24570, 25890, 26235},
+                      27555,
+                      26985,
+                      0}),
     caseName<ShippedLayout>);
