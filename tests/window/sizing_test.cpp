@@ -4,7 +4,6 @@
 
 #include "engine/numeric.h"
 #include "forms/fonts.h"
-#include "forms/twips.h"
 #include "window/layout.h"
 
 #include "tests/support/qtprinters.h"
@@ -13,7 +12,6 @@
 #include <QFontInfo>
 
 #include <array>
-#include <cmath>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -353,10 +351,10 @@ struct ShippedLayout {
     std::array<float, LineCount> lineTops;
     float panel;
     qint16 maximum;
-    // The frame's left and right sides together, in twips, for a row whose wraps depend on the
+    // The frame's left and right sides together, in pixels, for a row whose wraps depend on the
     // client area's width; empty: any frame. Windows 10 (and Wine) count the side borders as
-    // invisible: no sides, and a client area 120 twips (8 px) wider than the nominal frame's.
-    std::optional<float> frameSides = std::nullopt;
+    // invisible: no sides, and a client area 8 px wider than the nominal frame's.
+    std::optional<int> frameSides = std::nullopt;
     friend void PrintTo(const ShippedLayout& row, std::ostream* out) { *out << row.name; }
 };
 
@@ -379,14 +377,9 @@ TEST_P(ShippedLayoutAt, MatchesTheWorkedFigures) {
     w.setHeight(c.H);
     ASSERT_FLOAT_EQ(w.width(), c.W);
     ASSERT_FLOAT_EQ(w.height(), c.H);
-    if (c.frameSides) {
-        const float sides =
-            c.W - float(forms::toTwips(w.window()->width(), forms::logicalDpi(w.window())));
-        // Within a pixel: the client area is whole pixels of a width in twips.
-        if (std::abs(sides - *c.frameSides) >= 15)
-            GTEST_SKIP() << "worked for a frame whose sides take " << *c.frameSides
-                         << " twips; this one's take " << sides;
-    }
+    if (const int sides = framePixels(*w.window()).width(); c.frameSides && sides != *c.frameSides)
+        GTEST_SKIP() << "worked for a frame whose sides take " << *c.frameSides
+                     << " px; this one's take " << sides;
     const float V = c.W - 585;
     for (int l = 1; l <= LineCount; ++l) {
         const size_t i = static_cast<size_t>(l - 1);
@@ -455,7 +448,7 @@ INSTANTIATE_TEST_SUITE_P(
                        19905, 20445, 20985, 22110, 22455, 22680, 23100, 24225, 24960, 26280, 26625},
                       27945,
                       27375,
-                      120},
+                      8},
         // The client area 8 px wider: dialogue line 18 wraps to 10 lines, not 11, and line 21
         // to one, not two.
         ShippedLayout{"SmallestWithoutSideBorders",
