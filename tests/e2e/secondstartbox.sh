@@ -21,7 +21,7 @@ close_window "Réponses non enregistrées" || fail "wmctrl could not close the w
 box="$(wait_for_window Mervane 10)" || fail "no message box appeared"
 
 # Another program's window over it, active, as when the player went on elsewhere.
-xmessage -title Couverture -geometry 1200x900+40+40 "Une autre fenêtre" 2>/dev/null &
+xmessage -title Couverture -geometry 1200x900+40+40 "Un autre programme" 2>/dev/null &
 pids+=($!)
 cover="$(wait_for_window Couverture 10)" || fail "the covering window did not appear"
 xdotool windowactivate --sync "$cover" >/dev/null 2>&1 || true
