@@ -51,8 +51,13 @@ set(mervane_windows_left_out
     # and a maximize turned back to normal in 8 of 15 (row None) and 3 of 15 (PartlyRestored):
     # the sizes hold, but openbox's restore of the place the window had comes after the
     # program's, and the window ends at 320, 249 px or at top -4 px instead of 65, 25 px
-    # (Left 4800 or Top 3735 or -60 twips instead of 975 and 375).
+    # (Left 4800 or Top 3735 or -60 twips instead of 975 and 375). A player's resize right after
+    # a maximize the program turned back to normal, likewise: openbox's answers to the unmaximize
+    # come after the player's size, and Resize is raised 3 times instead of once: in 2 of 18 runs
+    # of the whole Windows ctest here, and in one clean-clone CI run (0 of 15 with the form tests
+    # alone, five at a time).
     "FormTest.ARefusedSizeIsNotAskedForAgain"
+    "FormTest.APlayersResizeRightAfterAnUnmaximizeIsReported"
     "Leftovers/MaximizeTest.AMaximizeTurnedIntoANormalWindowStaysNormal/*"
 )
 list(JOIN mervane_windows_left_out ":" left_out)
